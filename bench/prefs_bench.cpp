@@ -1,0 +1,67 @@
+// Cost of the preference store's end-of-frame commit on a real file: a frame that changes three
+// keys (one durable transaction), a frame that changes nothing, and a cached read.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+// A store on a fresh temporary file, removed afterwards.
+class TempStore {
+ public:
+  TempStore() : dir_(fs::temp_directory_path() / ("morvane-prefs-bench-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    engine::Debug::SetEcho(false);
+    PlayerPrefs::Open((dir_ / "prefs.db").string());
+  }
+  ~TempStore() {
+    PlayerPrefs::Close();
+    fs::remove_all(dir_);
+  }
+
+ private:
+  fs::path dir_;
+};
+
+void BM_CommitFrameThreeKeys(benchmark::State& state) {
+  TempStore store;
+  int i = 0;
+  for (auto _ : state) {
+    ++i;
+    PlayerPrefs::SetInt("credito", i);
+    PlayerPrefs::SetInt("aposta", i * 2);
+    PlayerPrefs::SetInt("premio_pendente", i * 3);
+    PlayerPrefs::CommitFrame();
+  }
+  state.counters["commits/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CommitFrameThreeKeys)->UseRealTime();
+
+void BM_CommitFrameNoChanges(benchmark::State& state) {
+  TempStore store;
+  PlayerPrefs::SetInt("credito", 1);
+  PlayerPrefs::CommitFrame();
+  for (auto _ : state) {
+    PlayerPrefs::SetInt("credito", 1);
+    PlayerPrefs::CommitFrame();
+  }
+}
+BENCHMARK(BM_CommitFrameNoChanges);
+
+void BM_GetInt(benchmark::State& state) {
+  TempStore store;
+  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  PlayerPrefs::CommitFrame();
+  for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt("key150"));
+}
+BENCHMARK(BM_GetInt);
+
+}  // namespace

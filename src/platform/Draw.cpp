@@ -1,0 +1,65 @@
+// Draw list building and ordering.
+#include "platform/Draw.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::Texture(int layer, TextureId tex, Rect dst, Rect src, Color tint, const Mat2D& m) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Texture;
+  c.layer = layer;
+  c.texture = tex;
+  c.rect = dst;
+  c.source = src;
+  c.color = tint;
+  c.transform = m;
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::FillRect(int layer, Rect dst, Color color, const Mat2D& m) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Rect;
+  c.layer = layer;
+  c.rect = dst;
+  c.color = color;
+  c.transform = m;
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::Text(int layer, Rect box, std::string text, float size, Color color, TextAlign align,
+                    bool wrap, const Mat2D& m) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Text;
+  c.layer = layer;
+  c.rect = box;
+  c.text = std::move(text);
+  c.fontSize = size;
+  c.color = color;
+  c.align = align;
+  c.wrap = wrap;
+  c.transform = m;
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::Line(int layer, std::vector<Vec2> points, float width, Color color, const Mat2D& m) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Line;
+  c.layer = layer;
+  c.points = std::move(points);
+  c.width = width;
+  c.color = color;
+  c.transform = m;
+  commands_.push_back(std::move(c));
+}
+
+std::vector<const DrawCommand*> DrawList::Sorted() const {
+  std::vector<const DrawCommand*> out;
+  out.reserve(commands_.size());
+  for (auto& c : commands_) out.push_back(&c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DrawCommand* a, const DrawCommand* b) { return a->layer < b->layer; });
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// The frame's draw list: what renderers and the immediate-mode pass ask to draw, in picture units
+// (800 x 600, y down). The backend draws it in order of layer, then insertion.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+// Handle of a texture held by the backend (0 means none).
+using TextureId = int;
+
+// Horizontal and vertical alignment of text in its rectangle.
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                       LowerLeft, LowerCenter, LowerRight };
+
+struct DrawCommand {
+  enum class Kind { Texture, Rect, Text, Line };
+  Kind kind = Kind::Rect;
+  int layer = 0;            // higher layers are drawn later (on top)
+  Mat2D transform;          // applied to the rectangle or points
+  Rect rect;                // destination rectangle (before transform)
+  Rect source;              // texture source rectangle in pixels (w == 0: whole texture)
+  TextureId texture = 0;
+  Color color;
+  std::string text;         // text with optional <color=#RRGGBB>..</color> markup
+  float fontSize = 20;
+  TextAlign align = TextAlign::UpperLeft;
+  bool wrap = false;        // text areas wrap at the rectangle's width
+  std::vector<Vec2> points; // line strip
+  float width = 1;          // line width
+};
+
+class DrawList {
+ public:
+  // Textured rectangle (source w == 0: the whole texture).
+  void Texture(int layer, TextureId tex, Rect dst, Rect src = {}, Color tint = {}, const Mat2D& m = {});
+  // Filled rectangle.
+  void FillRect(int layer, Rect dst, Color color, const Mat2D& m = {});
+  // Text in a rectangle.
+  void Text(int layer, Rect box, std::string text, float size, Color color, TextAlign align,
+            bool wrap = false, const Mat2D& m = {});
+  // Line strip through points.
+  void Line(int layer, std::vector<Vec2> points, float width, Color color, const Mat2D& m = {});
+
+  void Clear() { commands_.clear(); }
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Commands sorted by layer, stable in insertion order.
+  std::vector<const DrawCommand*> Sorted() const;
+
+ private:
+  std::vector<DrawCommand> commands_;
+};
+
+}  // namespace engine

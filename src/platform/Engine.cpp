@@ -1,0 +1,302 @@
+// The frame loop, the engine clock and the application state (see Engine.h for the frame order).
+#include "platform/Engine.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#if __has_include("platform/Physics2D.h")
+#include "platform/Physics2D.h"
+#define MORVANE_HAS_PHYSICS 1
+#endif
+#if __has_include("platform/Http.h")
+#include "platform/Http.h"
+#define MORVANE_HAS_HTTP 1
+#endif
+
+namespace engine {
+
+// Gives the frame loop access to a component's start flag.
+struct ComponentLifecycle {
+  static void MarkStarted(Component* c) { c->started_ = true; }
+};
+
+namespace {
+
+constexpr float kFixedStep = 0.02f;
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+struct EngineState {
+  std::unique_ptr<Backend> backend;
+  bool running = false;
+  bool playing = false;
+  bool quitRequested = false;
+  bool quitNotified = false;
+  double time = 0;
+  double previousTime = 0;
+  float deltaTime = 0;
+  long long frameCount = 0;
+  int targetFps = 40;
+  double fixedAccumulator = 0;
+  int width = 800, height = 600;
+  bool fullscreen = false;
+  DrawList drawList;
+  std::map<int, std::function<void()>> hooks;
+  int nextHookId = 1;
+  Component* pressedTarget = nullptr;
+};
+
+EngineState& S() {
+  static EngineState s;
+  return s;
+}
+
+// Components that get frame callbacks this frame, in scene and creation order.
+std::vector<Component*> LiveComponents() {
+  std::vector<Component*> out;
+  for (GameObject* o : AllLoadedObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components())
+      if (c->enabled()) out.push_back(c.get());
+  }
+  return out;
+}
+
+template <class F>
+void Call(Component* c, const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string(what) + " of '" + c->gameObject()->name + "' failed: " + e.what());
+  } catch (...) {
+    Debug::LogException(std::string(what) + " of '" + c->gameObject()->name + "' failed");
+  }
+}
+
+// A component may be disabled or destroyed by an earlier callback of the same pass.
+bool StillLive(Component* c) { return c->isActiveAndEnabled(); }
+
+Component* TopmostHit(Vec2 p) {
+  Component* best = nullptr;
+  for (Component* c : LiveComponents())
+    if (c->HitTest(p) && (!best || c->PointerOrder() >= best->PointerOrder())) best = c;
+  return best;
+}
+
+void DispatchPointer() {
+  EngineState& s = S();
+  if (Input::GetMouseButtonDown(0)) s.pressedTarget = TopmostHit(Input::mousePosition());
+  if (Input::GetMouseButtonUp(0)) {
+    Component* target = s.pressedTarget;
+    s.pressedTarget = nullptr;
+    if (target && target == TopmostHit(Input::mousePosition()))
+      Call(target, "Click", [&] { target->OnPointerClick(); });
+  }
+}
+
+void RunStarts() {
+  for (Component* c : LiveComponents()) {
+    if (!c->isAwake() || c->hasStarted() || !StillLive(c)) continue;
+    ComponentLifecycle::MarkStarted(c);
+    Call(c, "Start", [&] { c->Start(); });
+  }
+}
+
+void RunFixedSteps() {
+  EngineState& s = S();
+  s.fixedAccumulator += s.deltaTime;
+  int steps = 0;
+  while (s.fixedAccumulator + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
+    s.fixedAccumulator -= kFixedStep;
+    ++steps;
+    for (Component* c : LiveComponents())
+      if (c->hasStarted() && StillLive(c)) Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+#ifdef MORVANE_HAS_PHYSICS
+    Physics2D::Step(kFixedStep);
+#endif
+    Routines::ResumeAfterFixedStep();
+  }
+  if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;  // do not spiral after a stall
+}
+
+void RunDrawing() {
+  EngineState& s = S();
+  s.drawList.Clear();
+  auto live = LiveComponents();
+  for (Component* c : live)
+    if (StillLive(c)) Call(c, "Draw", [&] { c->Draw(s.drawList); });
+  for (Component* c : live)
+    if (StillLive(c)) Call(c, "OnGUI", [&] { c->OnGUI(); });
+  s.backend->Present(s.drawList);
+}
+
+template <class F>
+void ForAllComponents(F&& f) {
+  for (GameObject* o : AllLoadedObjects())
+    for (auto& c : o->components()) f(c.get());
+}
+
+void NotifyQuit() {
+  EngineState& s = S();
+  if (s.quitNotified) return;
+  s.quitNotified = true;
+  s.quitRequested = true;
+  ForAllComponents([](Component* c) { Call(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+}
+
+}  // namespace
+
+// ---- Time --------------------------------------------------------------------------------------
+
+double Time::time() { return S().time; }
+float Time::deltaTime() { return S().deltaTime; }
+long long Time::frameCount() { return S().frameCount; }
+float Time::fixedDeltaTime() { return kFixedStep; }
+
+// ---- Application -------------------------------------------------------------------------------
+
+int Application::targetFrameRate() { return S().targetFps; }
+void Application::SetTargetFrameRate(int fps) { S().targetFps = fps > 0 ? fps : 40; }
+void Application::Quit() { S().quitRequested = true; }
+bool Application::isQuitting() { return S().quitRequested; }
+bool Application::isPlaying() { return S().playing; }
+
+void Application::NotifyFocus(bool focused) {
+  ForAllComponents([&](Component* c) { Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
+}
+
+void Application::NotifyPause(bool paused) {
+  ForAllComponents([&](Component* c) { Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+}
+
+void Application::SetResolution(int width, int height, bool fullscreen) {
+  S().width = width;
+  S().height = height;
+  S().fullscreen = fullscreen;
+}
+int Application::screenWidth() { return S().width; }
+int Application::screenHeight() { return S().height; }
+
+// ---- Engine ------------------------------------------------------------------------------------
+
+bool Engine::Init(std::unique_ptr<Backend> backend, const WindowOptions& options) {
+  if (S().running) Shutdown();
+  EngineState& s = S();
+  s = EngineState{};
+  s.backend = backend ? std::move(backend) : MakeHeadlessBackend();
+  if (!s.backend->Open(options)) {
+    Debug::LogError("The display could not be opened; running headless");
+    s.backend = MakeHeadlessBackend();
+    s.backend->Open(options);
+  }
+  s.width = options.width;
+  s.height = options.height;
+  s.fullscreen = options.fullscreen;
+  Input::Reset();
+  Routines::Clear();
+#ifdef MORVANE_HAS_PHYSICS
+  Physics2D::Reset();
+#endif
+  s.running = true;
+  s.playing = true;
+  return true;
+}
+
+void Engine::Shutdown() {
+  EngineState& s = S();
+  if (!s.running) return;
+  NotifyQuit();
+  SceneManager::UnloadAll();
+  Routines::Clear();
+  Resources::Clear();
+#ifdef MORVANE_HAS_PHYSICS
+  Physics2D::Reset();
+#endif
+  PlayerPrefs::SetInFrame(false);
+  PlayerPrefs::CommitFrame();
+  s.backend->Close();
+  s.running = false;
+  s.playing = false;
+}
+
+bool Engine::IsRunning() { return S().running; }
+
+void Engine::Step() {
+  EngineState& s = S();
+  if (!s.running) Init();
+  ++s.frameCount;
+  s.time = s.backend->Now();
+  s.deltaTime = s.frameCount == 1 ? 1.0f / s.targetFps : static_cast<float>(s.time - s.previousTime);
+  s.previousTime = s.time;
+  PlayerPrefs::SetInFrame(true);
+
+  Input::BeginFrame();
+  if (!s.backend->PollEvents()) Application::Quit();
+  auto hooks = s.hooks;
+  for (auto& [id, hook] : hooks) hook();
+#ifdef MORVANE_HAS_HTTP
+  Http::Poll();
+#endif
+  DispatchPointer();
+  RunStarts();
+  RunFixedSteps();
+  for (Component* c : LiveComponents())
+    if (c->hasStarted() && StillLive(c)) Call(c, "Update", [&] { c->Update(); });
+  Routines::ResumeAfterUpdate();
+  for (Component* c : LiveComponents())
+    if (c->hasStarted() && StillLive(c)) Call(c, "LateUpdate", [&] { c->LateUpdate(); });
+  RunDrawing();
+  Routines::ResumeAtEndOfFrame();
+  SceneManager::ApplyPending();
+  Input::EndFrame();
+
+  PlayerPrefs::SetInFrame(false);
+  PlayerPrefs::CommitFrame();
+  if (s.quitRequested) NotifyQuit();
+  s.backend->PaceFrame(1.0 / s.targetFps);
+}
+
+void Engine::RunFor(double seconds) {
+  double end = S().backend ? S().backend->Now() + seconds : seconds;
+  while (!S().quitRequested && (!S().backend || S().backend->Now() < end - 1e-9)) Step();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
+  double end = (S().backend ? S().backend->Now() : 0) + maxSeconds;
+  while (!pred() && !S().quitRequested && S().backend->Now() < end) Step();
+  return pred();
+}
+
+int Engine::Run(double maxSeconds) {
+  if (!S().running) Init();
+  double end = S().backend->Now() + maxSeconds;
+  while (!S().quitRequested) {
+    Step();
+    if (maxSeconds > 0 && S().backend->Now() >= end - 1e-9) break;
+  }
+  return 0;
+}
+
+Backend& Engine::backend() {
+  if (!S().backend) {
+    S().backend = MakeHeadlessBackend();
+    S().backend->Open({});
+  }
+  return *S().backend;
+}
+
+int Engine::AddFrameHook(std::function<void()> hook) {
+  int id = S().nextHookId++;
+  S().hooks.emplace(id, std::move(hook));
+  return id;
+}
+
+void Engine::RemoveFrameHook(int id) { S().hooks.erase(id); }
+
+DrawList& Engine::drawList() { return S().drawList; }
+
+}  // namespace engine

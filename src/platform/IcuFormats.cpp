@@ -1,0 +1,263 @@
+// Number and money texts on ICU: one cached formatter per culture and kind, guarded by a mutex;
+// the round-trip double texts use std::to_chars and std::from_chars.
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include "platform/Formats.h"
+
+namespace engine {
+namespace {
+
+enum class Kind { Currency, Number };
+
+struct FormatCache {
+  std::mutex mutex;
+  std::map<std::string, std::unique_ptr<icu::NumberFormat>> formats;
+  std::set<std::string> languages;
+};
+
+FormatCache& Cache() {
+  static FormatCache cache;
+  return cache;
+}
+
+// Languages ICU has data for (filled once, under the cache mutex).
+const std::set<std::string>& Languages() {
+  FormatCache& c = Cache();
+  if (c.languages.empty()) {
+    int32_t count = 0;
+    const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) c.languages.insert(all[i].getLanguage());
+  }
+  return c.languages;
+}
+
+char Lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char Upper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+std::string Language(const std::string& normalized) {
+  return normalized.substr(0, normalized.find('-'));
+}
+
+icu::Locale LocaleOf(std::string_view culture) {
+  std::string name = NormalizeCultureName(culture);
+  {
+    std::lock_guard lock(Cache().mutex);
+    if (!Languages().count(Language(name))) name = "en-US";
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale loc = icu::Locale::forLanguageTag(name, status);
+  if (U_FAILURE(status) || loc.isBogus()) return icu::Locale("en", "US");
+  return loc;
+}
+
+// Replaces U+00A0 (no-break space) and U+202F (narrow no-break space) by a plain space.
+std::string PlainSpaces(std::string s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "\xC2\xA0") == 0) {
+      out += ' ';
+      i += 1;
+    } else if (s.compare(i, 3, "\xE2\x80\xAF") == 0) {
+      out += ' ';
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// Cached formatter of this kind for the culture; nullptr when ICU cannot make one. Call with the
+// cache mutex held.
+icu::NumberFormat* Formatter(Kind kind, const icu::Locale& loc) {
+  std::string key = std::string(kind == Kind::Currency ? "C:" : "N:") + loc.getName();
+  auto& slot = Cache().formats[key];
+  if (!slot) {
+    UErrorCode status = U_ZERO_ERROR;
+    slot.reset(kind == Kind::Currency ? icu::NumberFormat::createCurrencyInstance(loc, status)
+                                      : icu::NumberFormat::createInstance(loc, status));
+    if (U_FAILURE(status)) slot.reset();
+    if (slot) slot->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
+  }
+  return slot.get();
+}
+
+std::string Utf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return PlainSpaces(std::move(out));
+}
+
+std::string_view Trim(std::string_view s) {
+  auto space = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The culture's decimal mark as UTF-8.
+std::string DecimalMark(const icu::Locale& loc) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(loc, status);
+  if (U_FAILURE(status)) return ".";
+  return Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+}
+
+// Significant digits and decimal exponent of a finite non-zero |value|: the fewest that read
+// back exactly when precision is 0, otherwise `precision` digits with trailing zeros removed.
+void Digits(double value, int precision, std::string& digits, int& exponent) {
+  char buf[64];
+  std::to_chars_result r = precision > 0
+      ? std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                      precision - 1)
+      : std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  std::string_view text(buf, r.ptr - buf);
+  size_t e = text.find('e');
+  digits.clear();
+  for (char ch : text.substr(0, e))
+    if (ch != '.') digits += ch;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+}
+
+}  // namespace
+
+std::string NormalizeCultureName(std::string_view culture) {
+  culture = Trim(culture);
+  if (culture.empty()) return "en-US";
+  std::string out;
+  bool first = true;
+  size_t start = 0;
+  while (start <= culture.size()) {
+    size_t end = culture.find_first_of("-_", start);
+    if (end == std::string_view::npos) end = culture.size();
+    std::string part(culture.substr(start, end - start));
+    bool region = !first && part.size() == 2;
+    for (char& ch : part) ch = region ? Upper(ch) : Lower(ch);
+    if (!first) out += '-';
+    out += part;
+    first = false;
+    start = end + 1;
+  }
+  return out;
+}
+
+bool IsKnownCulture(std::string_view culture) {
+  std::string name = NormalizeCultureName(culture);
+  std::lock_guard lock(Cache().mutex);
+  return Languages().count(Language(name)) > 0;
+}
+
+std::string FormatCurrency(double amount, std::string_view culture) {
+  icu::Locale loc = LocaleOf(culture);
+  std::lock_guard lock(Cache().mutex);
+  icu::NumberFormat* f = Formatter(Kind::Currency, loc);
+  if (!f) return FormatNumber(amount, "en-US", 2);
+  icu::UnicodeString out;
+  f->format(amount, out);
+  return Utf8(out);
+}
+
+std::string FormatNumber(double value, std::string_view culture, int decimals, bool grouping) {
+  icu::Locale loc = LocaleOf(culture);
+  decimals = std::clamp(decimals, 0, 15);
+  std::lock_guard lock(Cache().mutex);
+  icu::NumberFormat* f = Formatter(Kind::Number, loc);
+  if (!f) return DoubleToRoundTrip(value);
+  f->setMinimumFractionDigits(decimals);
+  f->setMaximumFractionDigits(decimals);
+  f->setGroupingUsed(grouping);
+  icu::UnicodeString out;
+  f->format(value, out);
+  return Utf8(out);
+}
+
+std::string FormatGeneral(double value, std::string_view culture, int significantDigits) {
+  if (!std::isfinite(value) || value == 0) return DoubleToRoundTrip(value == 0 ? 0.0 : value);
+  std::string digits;
+  int exponent = 0;
+  Digits(value, std::max(0, significantDigits), digits, exponent);
+  int threshold = significantDigits > 0 ? significantDigits : 15;
+  std::string mark = DecimalMark(LocaleOf(culture));
+  std::string out = value < 0 ? "-" : "";
+  if (exponent >= threshold || exponent < -5) {
+    out += digits[0];
+    if (digits.size() > 1) out += mark + digits.substr(1);
+    std::string exp = std::to_string(std::abs(exponent));
+    if (exp.size() < 2) exp = "0" + exp;
+    return out + (exponent < 0 ? "E-" : "E+") + exp;
+  }
+  if (exponent < 0) return out + "0" + mark + std::string(-exponent - 1, '0') + digits;
+  size_t whole = static_cast<size_t>(exponent) + 1;
+  if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
+  return out + digits.substr(0, whole) + mark + digits.substr(whole);
+}
+
+std::optional<double> ParseNumber(std::string_view text, std::string_view culture) {
+  text = Trim(text);
+  if (text.empty()) return std::nullopt;
+  icu::Locale loc = LocaleOf(culture);
+  icu::UnicodeString input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(),
+                                                                            static_cast<int32_t>(text.size())));
+  std::lock_guard lock(Cache().mutex);
+  icu::NumberFormat* f = Formatter(Kind::Number, loc);
+  if (!f) return ParseDouble(text);
+  icu::Formattable result;
+  icu::ParsePosition pos(0);
+  f->parse(input, result, pos);
+  if (pos.getErrorIndex() >= 0 || pos.getIndex() != input.length()) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  double value = result.getDouble(status);
+  if (U_FAILURE(status)) return std::nullopt;
+  return value;
+}
+
+std::string DoubleToRoundTrip(double value) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  if (text.empty()) return std::nullopt;
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small reads as zero (or the nearest subnormal), too large as infinity, sign kept; the
+    // text is known to be a well-formed number here, so strtod only rounds it.
+    return std::strtod(std::string(text).c_str(), nullptr);
+  }
+  if (ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+std::string CultureForCountry(std::string_view country) {
+  static const std::map<std::string, std::string, std::less<>> table = {
+      {"Brazil", "pt-BR"},  {"Portugal", "pt-PT"}, {"Spain", "es-ES"},
+      {"France", "fr-FR"},  {"England", "en-GB"},  {"Germany", "de-DE"},
+  };
+  auto it = table.find(country);
+  return it == table.end() ? "PT-BR" : it->second;
+}
+
+}  // namespace engine

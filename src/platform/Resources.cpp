@@ -1,0 +1,323 @@
+// The resource store: sprites (SVG or PNG files under the asset root), sprite sheets described by
+// <path>.sheet.json, and sound clips made from synthesized samples. Everything is cached; missing
+// or broken assets are logged once and give placeholders, never exceptions.
+#include "platform/Resources.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+#ifndef MORVANE_SOURCE_DIR
+#define MORVANE_SOURCE_DIR "."
+#endif
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A texture loaded from one file, shared by the sprites and sheets that use it.
+struct LoadedTexture {
+  TextureId id = 0;
+  int width = 0, height = 0;
+};
+
+struct ResourceState {
+  std::string root = MORVANE_SOURCE_DIR "/assets";
+  std::map<std::string, LoadedTexture, std::less<>> textures;   // by file path
+  std::map<std::string, SpritePtr, std::less<>> sprites;        // by resource path
+  std::map<std::string, std::vector<SpritePtr>, std::less<>> sheets;
+  std::map<std::string, AudioClipPtr, std::less<>> clips;
+  std::set<std::string, std::less<>> reported;                  // paths already logged
+};
+
+ResourceState& S() {
+  static ResourceState s;
+  return s;
+}
+
+// Logs an error about a resource path once (until the next Clear).
+void ReportOnce(const std::string& key, const std::string& message) {
+  if (S().reported.insert(key).second) Debug::LogError(message);
+}
+
+// Last component of a resource path ("Game/telab" -> "telab").
+std::string BaseName(std::string_view path) {
+  size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+// Number at the start of an SVG length ("120", "120.5px"); 0 for units we cannot turn into pixels.
+float SvgLength(const std::string& value) {
+  char* end = nullptr;
+  float v = std::strtof(value.c_str(), &end);
+  if (end == value.c_str() || v <= 0) return 0;
+  std::string unit(end);
+  if (unit.empty() || unit == "px") return v;
+  if (unit == "pt") return v * 4.0f / 3.0f;
+  return 0;  // percentages and physical units need a viewport: fall back to the viewBox
+}
+
+// Value of attribute name inside the tag text, or "".
+std::string Attribute(const std::string& tag, const std::string& name) {
+  size_t pos = 0;
+  while ((pos = tag.find(name, pos)) != std::string::npos) {
+    bool boundary = pos == 0 || std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+    size_t eq = tag.find_first_not_of(" \t\r\n", pos + name.size());
+    if (boundary && eq != std::string::npos && tag[eq] == '=') {
+      size_t q = tag.find_first_not_of(" \t\r\n", eq + 1);
+      if (q == std::string::npos || (tag[q] != '"' && tag[q] != '\'')) return "";
+      size_t close = tag.find(tag[q], q + 1);
+      if (close == std::string::npos) return "";
+      return tag.substr(q + 1, close - q - 1);
+    }
+    pos += name.size();
+  }
+  return "";
+}
+
+// Natural pixel size of an SVG file from its root element (width/height, else the viewBox).
+bool SvgNaturalSize(const std::string& text, float& width, float& height) {
+  size_t start = text.find("<svg");
+  if (start == std::string::npos) return false;
+  size_t end = text.find('>', start);
+  if (end == std::string::npos) return false;
+  std::string tag = text.substr(start, end - start);
+  width = SvgLength(Attribute(tag, "width"));
+  height = SvgLength(Attribute(tag, "height"));
+  if (width > 0 && height > 0) return true;
+  std::string boxText = Attribute(tag, "viewBox");
+  for (char& c : boxText)
+    if (c == ',') c = ' ';
+  std::istringstream parts(boxText);
+  float x = 0, y = 0, w = 0, h = 0;
+  if (parts >> x >> y >> w >> h && w > 0 && h > 0) {
+    width = w;
+    height = h;
+    return true;
+  }
+  return false;
+}
+
+// Natural pixel size of a PNG file from its header.
+bool PngNaturalSize(const std::string& bytes, float& width, float& height) {
+  static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSig), 8) != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  width = static_cast<float>(be32(16));
+  height = static_cast<float>(be32(20));
+  return width > 0 && height > 0;
+}
+
+// Size from the file itself, for backends that report none (headless).
+void FileNaturalSize(const std::string& file, int& width, int& height) {
+  std::string bytes;
+  if (!ReadFile(file, bytes)) return;
+  float w = 0, h = 0;
+  bool ok = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0
+                ? PngNaturalSize(bytes, w, h)
+                : SvgNaturalSize(bytes, w, h);
+  if (ok) {
+    width = static_cast<int>(w + 0.5f);
+    height = static_cast<int>(h + 0.5f);
+  }
+}
+
+// Texture of a file, loaded once; id 0 when the backend cannot load it.
+const LoadedTexture& TextureOf(const std::string& file) {
+  auto it = S().textures.find(file);
+  if (it != S().textures.end()) return it->second;
+  LoadedTexture t;
+  t.id = Engine::backend().LoadTexture(file, t.width, t.height);
+  if (t.id != 0 && (t.width <= 0 || t.height <= 0)) FileNaturalSize(file, t.width, t.height);
+  return S().textures.emplace(file, t).first->second;
+}
+
+// The first existing file among path.svg and path.png under the root, or "".
+std::string FindImage(std::string_view path) {
+  for (const char* ext : {".svg", ".png"}) {
+    std::string file = S().root + "/" + std::string(path) + ext;
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) return file;
+  }
+  return "";
+}
+
+SpritePtr Placeholder(std::string_view path, std::string name) {
+  auto s = std::make_shared<Sprite>();
+  s->name = std::move(name);
+  s->path = std::string(path);
+  s->missing = true;
+  return s;
+}
+
+SpritePtr LoadSpriteFile(std::string_view path) {
+  std::string file = FindImage(path);
+  if (file.empty()) {
+    ReportOnce(std::string(path), "Missing sprite \"" + std::string(path) + "\" (no " + S().root +
+                                      "/" + std::string(path) + ".svg or .png)");
+    return Placeholder(path, BaseName(path));
+  }
+  const LoadedTexture& t = TextureOf(file);
+  if (t.id == 0) {
+    ReportOnce(std::string(path), "Broken sprite \"" + std::string(path) + "\": " + file +
+                                      " could not be loaded");
+    return Placeholder(path, BaseName(path));
+  }
+  auto s = std::make_shared<Sprite>();
+  s->name = BaseName(path);
+  s->path = std::string(path);
+  s->texture = t.id;
+  s->width = static_cast<float>(t.width);
+  s->height = static_cast<float>(t.height);
+  return s;
+}
+
+// One sheet entry; false (with *why) when a field is missing or of the wrong kind.
+bool ReadSheetEntry(const Json& e, std::string& name, Rect& r, std::string* why) {
+  if (!e.is_object()) return *why = "an entry is not an object", false;
+  const Json* n = JsonMember(e, "name");
+  if (!n || !n->is_string()) return *why = "an entry has no \"name\" text", false;
+  name = n->get<std::string>();
+  float* fields[] = {&r.x, &r.y, &r.w, &r.h};
+  const char* keys[] = {"x", "y", "w", "h"};
+  for (int i = 0; i < 4; ++i) {
+    const Json* v = JsonMember(e, keys[i]);
+    if (!v || !v->is_number()) return *why = "entry \"" + name + "\" has no number \"" + keys[i] + "\"", false;
+    *fields[i] = v->get<float>();
+  }
+  if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0)
+    return *why = "entry \"" + name + "\" has an empty or negative rectangle", false;
+  return true;
+}
+
+std::vector<SpritePtr> ParseSheet(std::string_view path, const std::string& file,
+                                  const std::string& text) {
+  std::string error;
+  auto doc = ParseJson(text, &error);
+  auto fail = [&](const std::string& why) {
+    ReportOnce(std::string(path), "Broken sheet \"" + std::string(path) + "\" (" + file + "): " + why);
+    return std::vector<SpritePtr>{};
+  };
+  if (!doc) return fail("not JSON: " + error);
+  if (!doc->is_object()) return fail("not a JSON object");
+  std::string image = JsonString(*doc, "image");
+  const Json* list = JsonMember(*doc, "sprites");
+  if (image.empty()) return fail("no \"image\"");
+  if (!list || !list->is_array()) return fail("no \"sprites\" list");
+
+  std::string dir = fs::path(file).parent_path().string();
+  std::string imageFile = dir + "/" + image;
+  std::error_code ec;
+  LoadedTexture t = fs::is_regular_file(imageFile, ec) ? TextureOf(imageFile) : LoadedTexture{};
+  if (t.id == 0)
+    ReportOnce(std::string(path) + "#image",
+               "Sheet \"" + std::string(path) + "\": image " + imageFile + " could not be loaded");
+
+  std::vector<SpritePtr> out;
+  for (const Json& e : *list) {
+    std::string name, why;
+    Rect r;
+    if (!ReadSheetEntry(e, name, r, &why)) return fail(why);
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->path = std::string(path);
+    s->texture = t.id;
+    s->source = r;
+    s->width = r.w;
+    s->height = r.h;
+    s->missing = t.id == 0;
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+std::vector<SpritePtr> LoadSheetFile(std::string_view path) {
+  std::string file = S().root + "/" + std::string(path) + ".sheet.json";
+  std::string text;
+  if (!ReadFile(file, text)) {
+    ReportOnce(std::string(path), "Missing sheet \"" + std::string(path) + "\" (no " + file + ")");
+    return {};
+  }
+  return ParseSheet(path, file, text);
+}
+
+}  // namespace
+
+void Resources::SetAssetRoot(std::string root) {
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  S().root = root.empty() ? MORVANE_SOURCE_DIR "/assets" : std::move(root);
+  S().sprites.clear();
+  S().sheets.clear();
+  S().textures.clear();
+  S().reported.clear();
+}
+
+const std::string& Resources::AssetRoot() { return S().root; }
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+  auto it = S().sprites.find(path);
+  if (it != S().sprites.end()) return it->second;
+  SpritePtr s = LoadSpriteFile(path);
+  S().sprites.emplace(std::string(path), s);
+  return s;
+}
+
+std::vector<SpritePtr> Resources::LoadSheet(std::string_view path) {
+  auto it = S().sheets.find(path);
+  if (it != S().sheets.end()) return it->second;
+  auto sheet = LoadSheetFile(path);
+  S().sheets.emplace(std::string(path), sheet);
+  return sheet;
+}
+
+AudioClipPtr Resources::CreateClip(std::string name, const std::vector<int16_t>& samples,
+                                   int sampleRate) {
+  auto it = S().clips.find(name);
+  if (it != S().clips.end()) return it->second;
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  if (sampleRate <= 0) {
+    Debug::LogError("Sound clip \"" + name + "\" has no sample rate; it stays silent");
+  } else if (!samples.empty()) {
+    clip->sound = Engine::backend().CreateSound(samples, sampleRate);
+    clip->length = static_cast<double>(samples.size()) / sampleRate;
+  }
+  S().clips.emplace(std::move(name), clip);
+  return clip;
+}
+
+AudioClipPtr Resources::FindClip(std::string_view name) {
+  auto it = S().clips.find(name);
+  return it != S().clips.end() ? it->second : nullptr;
+}
+
+void Resources::Clear() {
+  std::string root = S().root;
+  S() = ResourceState{};
+  S().root = std::move(root);
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+// Damaged and unusable store files: a file that is not a store is moved aside and a fresh store
+// is used; rows whose value does not match their kind are skipped; a path that cannot be opened
+// leaves a working in-memory store.
+#include <filesystem>
+#include <functional>
+
+#include "prefs/PrefsTestSupport.h"
+
+namespace prefs_test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogType;
+using engine::PlayerPrefs;
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+  for (const auto& l : lines) {
+    if (l.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A real store with enough rows to span many pages, closed (so its WAL is folded into the file).
+void MakeLargeStore(const std::string& path) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+  PlayerPrefs::Close();
+  ASSERT_FALSE(fs::exists(path + "-wal"));
+}
+
+// Overwrites one 4 KiB page in the middle of a store whose first page stays intact.
+void DamagePage(const std::string& path, int page) {
+  std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), static_cast<size_t>(page + 1) * 4096);
+  for (size_t i = 0; i < 4096; ++i) bytes[page * 4096 + i] = static_cast<char>(0x5a ^ (i * 31));
+  WriteFile(path, bytes);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* reason;  // part of the logged explanation
+};
+
+class PrefsDamagedFileTest : public StoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PrefsDamagedFileTest, IsMovedAsideAndAFreshStoreUsed) {
+  const std::string path = dir_.File("prefs.db");
+  GetParam().make(path);
+  const std::string before = ReadFile(path);
+  {
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    auto errors = log.Of(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(Contains(errors, path + ".corrupt-1")) << errors[0];
+    EXPECT_TRUE(Contains(errors, GetParam().reason)) << errors[0];
+  }
+  EXPECT_EQ(ReadFile(path + ".corrupt-1"), before) << "the damaged file is kept for inspection";
+  EXPECT_TRUE(PlayerPrefs::All().empty());
+  PlayerPrefs::SetInt("credito", 3);
+  PlayerPrefs::Close();
+
+  LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  EXPECT_EQ(PlayerPrefs::GetInt("credito"), 3);
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+  EXPECT_FALSE(fs::exists(path + ".corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsDamagedFileTest,
+    ::testing::Values(
+        DamageCase{"GarbageBytes", [](const std::string& p) { WriteFile(p, std::string(5000, '\x9c') + "junk"); },
+                   "not a database"},
+        DamageCase{"TextFile", [](const std::string& p) { WriteFile(p, "credito=2000\n"); }, "not a database"},
+        DamageCase{"OtherSchema",
+                   [](const std::string& p) {
+                     RawDb raw(p);
+                     ASSERT_EQ(raw.Exec("CREATE TABLE scores(name TEXT, points INTEGER);"
+                                        "INSERT INTO scores VALUES('ana', 3)"), "");
+                   },
+                   "without a prefs table"},
+        DamageCase{"PrefsTableOfOtherShape",
+                   [](const std::string& p) {
+                     RawDb raw(p);
+                     ASSERT_EQ(raw.Exec("CREATE TABLE prefs(k TEXT, v TEXT)"), "");
+                   },
+                   "wrong columns"},
+        DamageCase{"DamagedPage",
+                   [](const std::string& p) {
+                     MakeLargeStore(p);
+                     DamagePage(p, 3);
+                   },
+                   "quick_check"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, EachDamagedFileGetsItsOwnAsideNameWithItsWal) {
+  const std::string path = dir_.File("prefs.db");
+  WriteFile(path, "first damage, not a database at all................................................");
+  WriteFile(path + "-wal", "stale wal");
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::Close();
+  EXPECT_EQ(ReadFile(path + ".corrupt-1-wal"), "stale wal");
+
+  WriteFile(path, "second damage, not a database either..............................................");
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("x", 1);
+  PlayerPrefs::Close();
+  EXPECT_NE(ReadFile(path + ".corrupt-1").find("first"), std::string::npos);
+  EXPECT_NE(ReadFile(path + ".corrupt-2").find("second"), std::string::npos);
+  RawDb raw(path, true);
+  EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'x'"), "1");
+}
+
+TEST_F(StoreTest, AnEmptyFileBecomesAStoreWithoutComplaint) {
+  const std::string path = dir_.File("prefs.db");
+  WriteFile(path, "");
+  LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("x", 2);
+  Reopen(path);
+  EXPECT_EQ(PlayerPrefs::GetInt("x"), 2);
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+TEST_F(StoreTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedWithAWarning) {
+  const std::string path = dir_.File("prefs.db");
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::Close();
+  {
+    RawDb raw(path);
+    ASSERT_EQ(raw.Exec("INSERT INTO prefs VALUES"
+                       "('i_text','int','12'), ('i_real','int',2.5), ('i_big','int',1099511627776),"
+                       "('f_text','float','x'), ('f_huge','float',1e300), ('s_int','string',5),"
+                       "('ok_i','int',7), ('ok_f','float',3), ('ok_s','string','hi')"),
+              "");
+  }
+  LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  auto warnings = log.Of(LogType::Warning);
+  EXPECT_EQ(warnings.size(), 6u);
+  for (const char* key : {"i_text", "i_real", "i_big", "f_text", "f_huge", "s_int"}) {
+    EXPECT_TRUE(Contains(warnings, std::string("\"") + key + "\"")) << key;
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+  }
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "a bad row does not make the file damaged";
+  EXPECT_EQ(PlayerPrefs::GetInt("ok_i"), 7);
+  EXPECT_EQ(PlayerPrefs::GetFloat("ok_f"), 3.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("ok_s"), "hi");
+
+  // Deleting or rewriting a skipped key repairs its row.
+  PlayerPrefs::DeleteKey("i_text");
+  PlayerPrefs::SetInt("i_big", 1);
+  PlayerPrefs::CommitFrame();
+  RawDb raw(path, true);
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs WHERE key = 'i_text'"), "0");
+  EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'i_big'"), "1");
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::CommitFrame();
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "0") << "DeleteAll also removes skipped rows";
+}
+
+struct UnusablePathCase {
+  const char* name;
+  std::function<std::string(const TempDir& dir)> make;  // returns the path to open
+};
+
+class PrefsUnusablePathTest : public StoreTest, public ::testing::WithParamInterface<UnusablePathCase> {};
+
+TEST_P(PrefsUnusablePathTest, LeavesAWorkingMemoryStore) {
+  const std::string path = GetParam().make(dir_);
+  LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::Open(path));
+  EXPECT_EQ(log.Count(LogType::Error), 1u);
+  EXPECT_EQ(PlayerPrefs::Path(), "");
+  PlayerPrefs::SetInt("credito", 9);
+  PlayerPrefs::Save();
+  PlayerPrefs::CommitFrame();
+  EXPECT_EQ(PlayerPrefs::GetInt("credito"), 9);
+  EXPECT_EQ(log.Count(LogType::Error), 1u) << "commits in memory do not fail";
+  EXPECT_TRUE(fs::is_directory(dir_.File("dir.db")) || !fs::exists(dir_.File("dir.db")))
+      << "a folder in the way is never moved aside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PrefsUnusablePathTest,
+    ::testing::Values(UnusablePathCase{"ParentIsAFile",
+                                       [](const TempDir& d) {
+                                         WriteFile(d.File("file"), "x");
+                                         return d.File("file/prefs.db");
+                                       }},
+                      UnusablePathCase{"PathIsAFolder",
+                                       [](const TempDir& d) {
+                                         fs::create_directories(d.File("dir.db"));
+                                         return d.File("dir.db");
+                                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace prefs_test
