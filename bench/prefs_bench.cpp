@@ -1,5 +1,6 @@
 // Cost of the preference store's end-of-frame commit on a real file: a frame that changes three
 // keys (one durable transaction), a frame that changes nothing, and a cached read.
+// Run: build/<dir>/bench_prefs_bench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -49,10 +50,7 @@ void BM_CommitFrameNoChanges(benchmark::State& state) {
   TempStore store;
   PlayerPrefs::SetInt("credito", 1);
   PlayerPrefs::CommitFrame();
-  for (auto _ : state) {
-    PlayerPrefs::SetInt("credito", 1);
-    PlayerPrefs::CommitFrame();
-  }
+  for (auto _ : state) PlayerPrefs::CommitFrame();
 }
 BENCHMARK(BM_CommitFrameNoChanges);
 

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 struct AppState {
   std::string dataPathOverride;
   std::string deviceId;
+  std::vector<std::string> machineIdFiles = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
   bool headless = true;
   bool keepAwake = false;
 };
@@ -129,11 +130,16 @@ std::string AppInfo::bundleIdentifier() { return MORVANE_BUNDLE_ID; }
 std::string AppInfo::deviceUniqueIdentifier() {
   AppState& s = State();
   if (!s.deviceId.empty()) return s.deviceId;
-  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+  for (const std::string& path : s.machineIdFiles) {
     std::string machine = ReadFirstLine(path);
     if (!machine.empty()) return s.deviceId = HashId(machine);
   }
   return s.deviceId = StoredRandomId();
+}
+
+void AppInfo::SetMachineIdFiles(std::vector<std::string> paths) {
+  State().machineIdFiles = std::move(paths);
+  State().deviceId.clear();
 }
 
 std::string AppInfo::persistentDataPath() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class AppInfo {
   // (/etc/machine-id or /var/lib/dbus/machine-id); without one, a random identifier made once and
   // kept in the file "device-id" of the persistent data folder. Stable across runs.
   static std::string deviceUniqueIdentifier();
+  // Reads the machine id from these files, first readable non-empty one wins (default
+  // /etc/machine-id, /var/lib/dbus/machine-id), and forgets the identifier already made (tests).
+  static void SetMachineIdFiles(std::vector<std::string> paths);
   // The app's persistent data folder ($XDG_DATA_HOME or ~/.local/share, then "/morvane"), created
   // when missing; no trailing "/".
   static std::string persistentDataPath();

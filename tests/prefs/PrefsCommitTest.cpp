@@ -105,6 +105,9 @@ TEST_F(PrefsCommitTest, ACommitBlockedByAnotherWriterKeepsItsChangesForTheNextOn
 
   PlayerPrefs::CommitFrame();
   EXPECT_EQ(log.Count(LogType::Error), 0u) << "a commit with no changes must not even take the lock";
+  PlayerPrefs::SetInt("credito", 1);
+  PlayerPrefs::CommitFrame();
+  EXPECT_EQ(log.Count(LogType::Error), 0u) << "writing the stored value again is no change";
 
   PlayerPrefs::SetInt("credito", 2);
   PlayerPrefs::CommitFrame();

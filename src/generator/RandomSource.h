@@ -1,0 +1,55 @@
+// The uniform integer source of the outcome generator: xoshiro256** (Blackman and Vigna) seeded
+// through SplitMix64, with Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo
+// bias. Seeded from the clock by default; a fixed seed reproduces a sequence exactly (tests,
+// simulations). Jump() moves 2^128 draws ahead to give independent streams to parallel workers.
+#pragma once
+#include <cstdint>
+
+class RandomSource {
+ public:
+  // A source seeded from the clock.
+  RandomSource();
+  // A source seeded with a fixed 64-bit seed (the same seed gives the same sequence).
+  explicit RandomSource(std::uint64_t seed);
+
+  // A 64-bit seed taken from the system and steady clocks (differs between calls).
+  static std::uint64_t ClockSeed();
+  // Restarts the sequence from a fixed seed.
+  void Seed(std::uint64_t seed);
+
+  // Next raw 64-bit output.
+  std::uint64_t NextU64() {
+    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
+
+  // Uniform integer in 0 … n−1 without bias; 0 when n ≤ 1.
+  int Next(int n) {
+    if (n <= 1) return 0;
+    const std::uint32_t bound = static_cast<std::uint32_t>(n);
+    std::uint64_t m = (NextU64() >> 32) * bound;
+    std::uint32_t low = static_cast<std::uint32_t>(m);
+    if (low < bound) {
+      const std::uint32_t threshold = (0u - bound) % bound;
+      while (low < threshold) {
+        m = (NextU64() >> 32) * bound;
+        low = static_cast<std::uint32_t>(m);
+      }
+    }
+    return static_cast<int>(m >> 32);
+  }
+
+  // Advances the state by 2^128 draws (for non-overlapping parallel streams).
+  void Jump();
+
+ private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t s_[4]{};
+};
