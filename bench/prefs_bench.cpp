@@ -42,7 +42,8 @@ void BM_CommitFrameThreeKeys(benchmark::State& state) {
     PlayerPrefs::SetInt("premio_pendente", i * 3);
     PlayerPrefs::CommitFrame();
   }
-  state.counters["commits/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["commits/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CommitFrameThreeKeys)->UseRealTime();
 

@@ -1,6 +1,9 @@
 // Rigidbody2D: velocity and force access over the physics world, and joining and leaving it.
 #include "platform/Rigidbody2D.h"
 
+#include <cmath>
+
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 
 namespace engine {
@@ -20,7 +23,19 @@ Vec2 Rigidbody2D::velocity() const {
   return Physics2D::ReadVelocity(*this, linear, angular) ? linear : velocity_;
 }
 
+namespace {
+
+bool CheckFinite(const Rigidbody2D& rb, float x, float y, const char* what) {
+  if (std::isfinite(x) && std::isfinite(y)) return true;
+  Debug::LogError(std::string(what) + " of '" + (rb.gameObject() ? rb.gameObject()->name : "?") +
+                  "' must be finite; it stays as it was");
+  return false;
+}
+
+}  // namespace
+
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  if (!CheckFinite(*this, v.x, v.y, "Velocity")) return;
   velocity_ = v;
   angularVelocity_ = angularVelocity();
   Physics2D::WriteVelocity(*this, velocity_, angularVelocity_);
@@ -33,6 +48,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (!CheckFinite(*this, degreesPerSecond, 0, "Angular velocity")) return;
   velocity_ = velocity();
   angularVelocity_ = degreesPerSecond;
   Physics2D::WriteVelocity(*this, velocity_, angularVelocity_);

@@ -385,6 +385,10 @@ std::string MoveAside(const std::string& path, std::string* why) {
 }
 
 bool MakeParentFolders(const std::string& path, std::string* why) {
+  if (path.empty()) {
+    *why = "no path given";
+    return false;
+  }
   fs::path parent = fs::path(path).parent_path();
   std::error_code ec;
   if (parent.empty() || fs::is_directory(parent, ec)) return true;

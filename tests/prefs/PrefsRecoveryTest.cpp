@@ -182,8 +182,9 @@ TEST_P(PrefsUnusablePathTest, LeavesAWorkingMemoryStore) {
   PlayerPrefs::CommitFrame();
   EXPECT_EQ(PlayerPrefs::GetInt("credito"), 9);
   EXPECT_EQ(log.Count(LogType::Error), 1u) << "commits in memory do not fail";
-  EXPECT_TRUE(fs::is_directory(dir_.File("dir.db")) || !fs::exists(dir_.File("dir.db")))
-      << "a folder in the way is never moved aside";
+  for (const auto& entry : fs::recursive_directory_iterator(dir_.File(""))) {
+    EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << "nothing is moved aside";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const TempDir& d) {
                                          fs::create_directories(d.File("dir.db"));
                                          return d.File("dir.db");
-                                       }}),
+                                       }},
+                      UnusablePathCase{"EmptyPath", [](const TempDir&) { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,160 @@
+// The pay table of the evaluation, as data (the pay-table screen lists the same rules) and as a
+// compiled lookup by symbol value and reel mask for the spin kernel.
+//
+// A five-cell line pays by the symbol value s that fills three or more of its cells and by the
+// set S of reels (bit r of the mask for reel r) whose cell holds s; the first rule of s that
+// matches S applies. A reel column pays when its three cells hold one value. Amounts multiply
+// the bet per line. There is no wild and no scatter.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "generator/BandTables.h"
+
+namespace slotmath {
+
+// Which reels of a five-cell line must hold the symbol (S is the set of those reels).
+enum class LineMatch {
+  Five,                // all five cells
+  AnyFour,             // |S| = 4
+  AnyThree,            // |S| = 3, any reels
+  ThreeAdjacent,       // S = {0,1,2}, {1,2,3} or {2,3,4}
+  OuterThree,          // S = {0,1,2} or {2,3,4}
+  MiddleThree,         // S = {1,2,3}
+  FourAdjacent,        // S = {0,1,2,3} or {1,2,3,4}
+  ContainsOuterThree,  // S contains {0,1,2} or {2,3,4}
+};
+
+// What a rule does, with `amount` as the multiplier of the bet per line.
+enum class Award {
+  Pay,         // credits := credits + amount × bet
+  Strawberry,  // ctrba := ctrba + amount × bet (no credits)
+  Cauldron,    // ctrbb := ctrbb + amount × bet (no credits)
+  Roulette,    // ctrbc := amount × bet (set, not added) and pays amount × bet
+  Dice,        // ctrbd := amount × bet (set, not added) and pays amount × bet
+};
+
+// Jackpot flag a rule sets on a qualifying spin.
+enum class Jackpot { None, FivePumpkins, FourPumpkins, FiveDevils };
+
+// Bits of the jackpot flags: saiuac1 (five pumpkins), saiuac2 (four pumpkins), saiuac3 (devils).
+inline constexpr unsigned kJackpotBit1 = 1, kJackpotBit2 = 2, kJackpotBit3 = 4;
+
+// One rule of a five-cell line.
+struct LineRule {
+  int symbol;  // symbol value 1 … 10
+  LineMatch match;
+  Award award;
+  int amount;  // multiplier of the bet per line
+  int level;   // award level of the record (caseId): −1 bonus only, 0, 2, 3, 4
+  Jackpot jackpot;
+};
+
+// The rule of a reel column of one symbol value.
+struct ColumnRule {
+  int symbol;
+  Award award;
+  int amount;
+  int level;
+};
+
+// Five-cell rules in table order (within a symbol, the first match applies).
+std::span<const LineRule> LineRules();
+// Column rules, one per symbol value 1 … 10.
+std::span<const ColumnRule> ColumnRules();
+
+// True when the reel mask (bit r = reel r holds the symbol) satisfies the match.
+bool Matches(LineMatch match, unsigned mask);
+// Short English description of a match ("five", "any four", …) and of an award.
+std::string_view MatchName(LineMatch match);
+std::string_view AwardName(Award award);
+
+// Compiled effect of one five-cell line: what a symbol and reel mask give.
+struct LineAward {
+  std::uint16_t pay = 0;        // credits per credit of bet per line
+  std::int8_t level = 0;        // award level of the record
+  std::uint8_t record = 0;      // 1 when the line gives a record
+  std::uint8_t strawberry = 0;  // ctrba steps (× bet)
+  std::uint8_t cauldron = 0;    // ctrbb steps (× bet)
+  std::uint8_t jackpot = 0;     // kJackpotBit… set on a qualifying spin
+  std::int8_t rule = -1;        // index into LineRules(), −1 for none
+};
+
+// Compiled effect of one reel column.
+struct ColumnAward {
+  std::uint16_t pay = 0;
+  std::int8_t level = 0;
+  std::uint8_t record = 0;
+  std::uint8_t strawberry = 0;
+  std::uint8_t cauldron = 0;
+  std::uint16_t roulette = 0;  // ctrbc amount (× bet) when set, 0 otherwise
+  std::uint16_t dice = 0;      // ctrbd amount (× bet) when set, 0 otherwise
+  std::int8_t rule = -1;       // index into ColumnRules(), −1 for none
+};
+
+// The symbol value on three or more of a line's cells and the reel mask of its cells.
+struct LineHit {
+  int symbol = 0;  // 0 when no value fills three cells
+  unsigned mask = 0;
+};
+
+// Masks 0 … 31 with three or more bits, as a bit set.
+inline constexpr std::uint32_t kThreeOrMore = [] {
+  std::uint32_t bits = 0;
+  for (unsigned m = 0; m < 32; ++m) {
+    int n = 0;
+    for (unsigned b = m; b; b >>= 1) n += static_cast<int>(b & 1);
+    if (n >= 3) bits |= 1u << m;
+  }
+  return bits;
+}();
+
+// Reel mask of the cells of a line that hold s.
+inline unsigned CellMask(int c0, int c1, int c2, int c3, int c4, int s) {
+  return static_cast<unsigned>(c0 == s) | static_cast<unsigned>(c1 == s) << 1 |
+         static_cast<unsigned>(c2 == s) << 2 | static_cast<unsigned>(c3 == s) << 3 |
+         static_cast<unsigned>(c4 == s) << 4;
+}
+
+// Finds the value on three or more cells. If it is not on reel 2 it fills three of reels
+// 0, 1, 3, 4 and so is on reel 0 or reel 1: three candidates suffice.
+inline LineHit FindLineHit(int c0, int c1, int c2, int c3, int c4) {
+  unsigned m = CellMask(c0, c1, c2, c3, c4, c2);
+  if ((kThreeOrMore >> m) & 1) return {c2, m};
+  m = CellMask(c0, c1, c2, c3, c4, c0);
+  if ((kThreeOrMore >> m) & 1) return {c0, m};
+  m = CellMask(c0, c1, c2, c3, c4, c1);
+  if ((kThreeOrMore >> m) & 1) return {c1, m};
+  return {};
+}
+
+class PayTable {
+ public:
+  // The compiled table (built once from the rules).
+  static const PayTable& Get();
+
+  // Effect of a five-cell line whose cells hold symbol values c0 … c4 (values outside 1 … 10
+  // never pay).
+  const LineAward& Line(int c0, int c1, int c2, int c3, int c4) const {
+    const LineHit hit = FindLineHit(c0, c1, c2, c3, c4);
+    return ByMask(hit.symbol, hit.mask);
+  }
+  // Effect of symbol value s (0 for none) on the reels of the mask.
+  const LineAward& ByMask(int s, unsigned mask) const {
+    return line_[static_cast<unsigned>(s) <= kSymbols ? s : 0][mask & 31u];
+  }
+  // Effect of a column holding c0, c1, c2.
+  const ColumnAward& Column(int c0, int c1, int c2) const {
+    const int s = (c0 == c1 && c1 == c2 && static_cast<unsigned>(c0) <= kSymbols) ? c0 : 0;
+    return column_[s];
+  }
+
+ private:
+  PayTable();
+  std::array<std::array<LineAward, 32>, kSymbols + 1> line_{};  // [symbol value][reel mask]
+  std::array<ColumnAward, kSymbols + 1> column_{};              // [symbol value]
+};
+
+}  // namespace slotmath
