@@ -7,6 +7,7 @@
 // Grids are the generator's working grid: int[16], entry p is position p (1 … 15).
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "generator/BandTables.h"
@@ -76,19 +77,23 @@ class SpinKernel {
   template <class Rng>
   void Fill(Rng& rng, BandSet set, int* tabela, int* fech) const {
     const auto& reels = draws_[Index(set)];
+    Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
+    int draw[kRows + 1] = {};
     for (int r = 0; r < kReels; ++r) {
       const ReelDraw& d = reels[r];
       for (int k = 1; k <= kRows; ++k) {
-        fech[k] = rng.Next(d.bound);
-        tabela[k + 3 * r] = d.value[fech[k]];
+        draw[k] = local.Next(d.bound);
+        tabela[k + 3 * r] = d.value[draw[k]];
       }
     }
+    for (int k = 1; k <= kRows; ++k) fech[k] = draw[k];
+    rng = local;
   }
 
   // Adds the effect of a five-cell line to the tally and reports its record.
   template <class Sink>
-  static void AddLine(SpinTally& t, int number, int c0, int c1, int c2, int c3, int c4, Sink& sink) {
-    const PayTable& pay = PayTable::Get();
+  static void AddLine(const PayTable& pay, SpinTally& t, int number, int c0, int c1, int c2, int c3,
+                      int c4, Sink& sink) {
     const LineHit hit = FindLineHit(c0, c1, c2, c3, c4);
     const LineAward& a = pay.ByMask(hit.symbol, hit.mask);
     t.pay += a.pay;
@@ -100,8 +105,9 @@ class SpinKernel {
 
   // Adds the effect of a reel column to the tally and reports its record.
   template <class Sink>
-  static void AddColumn(SpinTally& t, int number, int c0, int c1, int c2, Sink& sink) {
-    const ColumnAward& a = PayTable::Get().Column(c0, c1, c2);
+  static void AddColumn(const PayTable& pay, SpinTally& t, int number, int c0, int c1, int c2,
+                        Sink& sink) {
+    const ColumnAward& a = pay.Column(c0, c1, c2);
     if (!a.record) return;
     t.pay += a.pay;
     t.strawberry += a.strawberry;
@@ -113,24 +119,52 @@ class SpinKernel {
 
   // Evaluates the lines that `linhas` plays, in order (1; 2–5; 6–9; 10–15; 16–20; columns
   // 21–25 with more than 20 lines; 26–30 with more than 25), and returns the totals.
+  //
+  // Line by line this is AddLine and AddColumn; the kernel gets there faster: for each symbol
+  // value a 15-bit map of the cells holding it gives, through two tables, the count of those
+  // cells on every line at once (bit-sliced, one bit per line), and only lines with three or
+  // more are looked up by their reel mask.
   template <class Sink>
-  static SpinTotals Evaluate(const int* tabela, int aposta, int linhas, Sink& sink) {
-    SpinTally t;
-    const auto& lines = FiveCellLines();
-    const int plain = PlainLinesEvaluated(linhas);
-    for (int i = 0; i < plain; ++i) AddTableLine(t, lines[i], tabela, sink);
-    if (linhas >= kFirstColumnLine) {
-      for (const ColumnLine& c : ColumnLines()) {
-        AddColumn(t, c.number, tabela[c.positions[0]], tabela[c.positions[1]],
-                  tabela[c.positions[2]], sink);
-      }
+  SpinTotals Evaluate(const int* tabela, int aposta, int linhas, Sink& sink) const {
+    std::uint32_t cells[kSymbols + 1] = {};
+    for (int p = 1; p <= kReels * kRows; ++p) {
+      const unsigned v = static_cast<unsigned>(tabela[p]);
+      cells[v <= kSymbols ? v : 0] |= 1u << (p - 1);
     }
-    if (linhas > kLastColumnLine) {
-      for (int i = 20; i < kFiveCellLines; ++i) AddTableLine(t, lines[i], tabela, sink);
+    const std::uint32_t played = PlayedSlots(linhas);
+    std::uint32_t hitSlots = 0;
+    std::uint8_t hitSymbol[32];
+    for (int v = 1; v <= kSymbols; ++v) {
+      std::uint32_t hits = SlotsWithThree(cells[v]) & played;
+      if (hits == 0) continue;
+      hitSlots |= hits;
+      do {
+        hitSymbol[std::countr_zero(hits)] = static_cast<std::uint8_t>(v);
+        hits &= hits - 1;
+      } while (hits);
+    }
+    SpinTally t;
+    const PayTable& pay = PayTable::Get();
+    for (; hitSlots; hitSlots &= hitSlots - 1) {
+      const int slot = std::countr_zero(hitSlots);
+      AddHit(pay, t, slot, hitSymbol[slot], cells[hitSymbol[slot]], sink);
     }
     SpinTotals totals;
     ApplyTally(t, aposta, IsQualifying(aposta, linhas), totals);
     return totals;
+  }
+
+  // Slot (bit) of a line in evaluation order: lines 1 … 20 are slots 0 … 19, the columns 21 … 25
+  // slots 20 … 24, lines 26 … 30 slots 25 … 29.
+  static constexpr int kSlots = 30;
+  // Line number of a slot (slots and line numbers are in the same order).
+  static constexpr int SlotLine(int slot) { return slot + 1; }
+  // Bits of the slots that a spin of `linhas` lines evaluates.
+  static constexpr std::uint32_t PlayedSlots(int linhas) {
+    std::uint32_t bits = (1u << PlainLinesEvaluated(linhas)) - 1;
+    if (linhas >= kFirstColumnLine) bits |= kColumnSlots;
+    if (linhas > kLastColumnLine) bits |= 0x1Fu << 25;
+    return bits;
   }
 
   // An ordinary spin: fills and evaluates, drawing the whole grid again while a jackpot flag is
@@ -155,16 +189,48 @@ class SpinKernel {
     std::array<std::uint8_t, kMaxDraw> value{};  // symbol value of each draw
   };
 
+  static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
+
   SpinKernel();
   static int Index(BandSet set) { return set == BandSet::Easy ? 1 : 0; }
 
-  template <class Sink>
-  static void AddTableLine(SpinTally& t, const FiveCellLine& l, const int* g, Sink& sink) {
-    const auto& p = l.positions;
-    AddLine(t, l.number, g[p[0]], g[p[1]], g[p[2]], g[p[3]], g[p[4]], sink);
+  // Slots whose lines hold three or more cells of the cell map (bit p−1 = position p), and the
+  // columns whose three cells are all in it. The tables give, per slot, the count of the line's
+  // cells in the map on reels 0–2 and on reels 3–4 as two bits (low word bit 0, high word bit 1);
+  // a column bit sits in the low word only.
+  std::uint32_t SlotsWithThree(std::uint32_t cellMap) const {
+    const std::uint64_t e = left_[cellMap & 511u];
+    const std::uint64_t f = right_[(cellMap >> 9) & 63u];
+    const auto a0 = static_cast<std::uint32_t>(e), a1 = static_cast<std::uint32_t>(e >> 32);
+    const auto b0 = static_cast<std::uint32_t>(f), b1 = static_cast<std::uint32_t>(f >> 32);
+    // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
+    const std::uint32_t three = (a1 & (a0 | b0 | b1)) | (a0 & b1);
+    return three | ((a0 | b0) & kColumnSlots);
   }
 
+  // Adds the effect of the line or column in `slot` won by symbol value v.
+  template <class Sink>
+  static void AddHit(const PayTable& pay, SpinTally& t, int slot, int v, std::uint32_t cellMap,
+                     Sink& sink) {
+    if (slot >= 20 && slot < 25) {
+      AddColumn(pay, t, SlotLine(slot), v, v, v, sink);
+      return;
+    }
+    const auto& positions = kFiveCell[slot < 20 ? slot : slot - 5].positions;
+    unsigned mask = 0;
+    for (int r = 0; r < kReels; ++r) mask |= ((cellMap >> (positions[r] - 1)) & 1u) << r;
+    const LineAward& a = pay.ByMask(v, mask);
+    t.pay += a.pay;
+    t.strawberry += a.strawberry;
+    t.cauldron += a.cauldron;
+    t.jackpots |= a.jackpot;
+    if (a.record) sink(SlotLine(slot), v, a.level);
+  }
+
+
   std::array<std::array<ReelDraw, kReels>, 2> draws_{};  // [hard, easy][reel]
+  std::array<std::uint64_t, 512> left_{};  // per map of reels 0–2: counts per slot
+  std::array<std::uint64_t, 64> right_{};  // per map of reels 3–4: counts per slot
 };
 
 }  // namespace slotmath

@@ -330,8 +330,9 @@ void SyncIn(BodyRecord& rec) {
   if (rec.body->IsEnabled() != live) rec.body->SetEnabled(live);
   if (!live) return;
   bool massReset = ApplySettings(rec);
-  massReset = SyncFixtures(rec) || massReset;
-  ApplyMass(rec, massReset);
+  bool reshaped = SyncFixtures(rec);
+  ApplyMass(rec, massReset || reshaped);
+  if (reshaped) rec.body->SetAwake(true);  // a resting body must notice its new shape
   PushTransform(rec);
 }
 

@@ -64,7 +64,11 @@ std::string LogPrefix(const HttpRequest::Impl& r) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* r = static_cast<HttpRequest::Impl*>(user);
-  r->body.append(data, size * count);
+  try {
+    r->body.append(data, size * count);
+  } catch (...) {
+    return 0;  // out of memory: curl ends the transfer with a write error
+  }
   return size * count;
 }
 
@@ -75,7 +79,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.starts_with("HTTP/")) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
       line.remove_suffix(1);
-    r->statusLine.assign(line);
+    try {
+      r->statusLine.assign(line);
+    } catch (...) {
+      return 0;
+    }
   }
   return size * count;
 }

@@ -216,6 +216,9 @@ void Engine::Shutdown() {
 #ifdef MORVANE_HAS_PHYSICS
   Physics2D::Reset();
 #endif
+#ifdef MORVANE_HAS_HTTP
+  Http::Shutdown();
+#endif
   PlayerPrefs::SetInFrame(false);
   PlayerPrefs::CommitFrame();
   s.backend->Close();

@@ -29,7 +29,7 @@ std::string FormatNumber(double value, std::string_view culture, int decimals, b
 
 // The value in the general format of the culture: at most `significantDigits` significant digits
 // (0, the default, means the fewest digits that read back exactly), no grouping, trailing zeros
-// dropped, and exponent form ("1.5E+20", "1E-06") when the decimal exponent is below -5 or at
+// dropped, and exponent form ("1.5E+20", "1E-05") when the decimal exponent is below -4 or at
 // least the digit count (15 when significantDigits is 0). With 7 it is the single-precision form.
 std::string FormatGeneral(double value, std::string_view culture, int significantDigits = 0);
 
@@ -37,8 +37,9 @@ std::string FormatGeneral(double value, std::string_view culture, int significan
 // nullopt when the whole text is not one number.
 std::optional<double> ParseNumber(std::string_view text, std::string_view culture);
 
-// Shortest culture-free text of the value that reads back to exactly the same double
-// ("0.1", "8.49", "1e-300", "-0"; "nan", "inf", "-inf" for the special values).
+// Culture-free round-trip text: the fewest significant digits that read back to exactly the same
+// double, "." as the decimal mark, exponent form when the decimal exponent is below -4 or 15 and
+// above ("0.1", "8.49", "100000", "1E-300", "1.5E+20", "-0"; "NaN", "Infinity", "-Infinity").
 std::string DoubleToRoundTrip(double value);
 
 // Reads a culture-free decimal number ("." as the decimal mark, optional sign and exponent,

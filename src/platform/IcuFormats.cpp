@@ -20,7 +20,8 @@
 namespace engine {
 namespace {
 
-enum class Kind { Currency, Number };
+// Currency and Number formatters may be reconfigured per call; Parse ones never are.
+enum class Kind { Currency, Number, Parse };
 
 struct FormatCache {
   std::mutex mutex;
@@ -84,7 +85,8 @@ std::string PlainSpaces(std::string s) {
 // Cached formatter of this kind for the culture; nullptr when ICU cannot make one. Call with the
 // cache mutex held.
 icu::NumberFormat* Formatter(Kind kind, const icu::Locale& loc) {
-  std::string key = std::string(kind == Kind::Currency ? "C:" : "N:") + loc.getName();
+  const char* prefix = kind == Kind::Currency ? "C:" : kind == Kind::Number ? "N:" : "P:";
+  std::string key = std::string(prefix) + loc.getName();
   auto& slot = Cache().formats[key];
   if (!slot) {
     UErrorCode status = U_ZERO_ERROR;
@@ -117,6 +119,14 @@ std::string DecimalMark(const icu::Locale& loc) {
   return Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
 }
 
+// The culture's thousands grouping mark.
+icu::UnicodeString GroupingMark(const icu::Locale& loc) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(loc, status);
+  if (U_FAILURE(status)) return icu::UnicodeString(static_cast<UChar>(','));
+  return symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+}
+
 // Significant digits and decimal exponent of a finite non-zero |value|: the fewest that read
 // back exactly when precision is 0, otherwise `precision` digits with trailing zeros removed.
 void Digits(double value, int precision, std::string& digits, int& exponent) {
@@ -132,6 +142,27 @@ void Digits(double value, int precision, std::string& digits, int& exponent) {
     if (ch != '.') digits += ch;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+}
+
+// The general layout of a finite non-zero value: `precision` significant digits (0: the fewest
+// that read back exactly), fixed notation unless the decimal exponent is below -4 or at least
+// threshold, then "d.dddE+XX" with at least two exponent digits.
+std::string GeneralLayout(double value, int precision, int threshold, const std::string& mark) {
+  std::string digits;
+  int exponent = 0;
+  Digits(value, precision, digits, exponent);
+  std::string out = value < 0 ? "-" : "";
+  if (exponent >= threshold || exponent < -4) {
+    out += digits[0];
+    if (digits.size() > 1) out += mark + digits.substr(1);
+    std::string exp = std::to_string(std::abs(exponent));
+    if (exp.size() < 2) exp = "0" + exp;
+    return out + (exponent < 0 ? "E-" : "E+") + exp;
+  }
+  if (exponent < 0) return out + "0" + mark + std::string(-exponent - 1, '0') + digits;
+  size_t whole = static_cast<size_t>(exponent) + 1;
+  if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
+  return out + digits.substr(0, whole) + mark + digits.substr(whole);
 }
 
 }  // namespace
@@ -188,33 +219,23 @@ std::string FormatNumber(double value, std::string_view culture, int decimals, b
 
 std::string FormatGeneral(double value, std::string_view culture, int significantDigits) {
   if (!std::isfinite(value) || value == 0) return DoubleToRoundTrip(value == 0 ? 0.0 : value);
-  std::string digits;
-  int exponent = 0;
-  Digits(value, std::max(0, significantDigits), digits, exponent);
-  int threshold = significantDigits > 0 ? significantDigits : 15;
-  std::string mark = DecimalMark(LocaleOf(culture));
-  std::string out = value < 0 ? "-" : "";
-  if (exponent >= threshold || exponent < -5) {
-    out += digits[0];
-    if (digits.size() > 1) out += mark + digits.substr(1);
-    std::string exp = std::to_string(std::abs(exponent));
-    if (exp.size() < 2) exp = "0" + exp;
-    return out + (exponent < 0 ? "E-" : "E+") + exp;
-  }
-  if (exponent < 0) return out + "0" + mark + std::string(-exponent - 1, '0') + digits;
-  size_t whole = static_cast<size_t>(exponent) + 1;
-  if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
-  return out + digits.substr(0, whole) + mark + digits.substr(whole);
+  int digits = std::max(0, significantDigits);
+  return GeneralLayout(value, digits, digits > 0 ? digits : 15, DecimalMark(LocaleOf(culture)));
 }
 
 std::optional<double> ParseNumber(std::string_view text, std::string_view culture) {
   text = Trim(text);
   if (text.empty()) return std::nullopt;
   icu::Locale loc = LocaleOf(culture);
-  icu::UnicodeString input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(),
-                                                                            static_cast<int32_t>(text.size())));
+  icu::UnicodeString input = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  // Formatted texts carry plain spaces where the culture groups with a no-break space.
+  icu::UnicodeString group = GroupingMark(loc);
+  if (group == icu::UnicodeString(static_cast<UChar>(0x00A0)) ||
+      group == icu::UnicodeString(static_cast<UChar>(0x202F)))
+    input.findAndReplace(icu::UnicodeString(static_cast<UChar>(' ')), group);
   std::lock_guard lock(Cache().mutex);
-  icu::NumberFormat* f = Formatter(Kind::Number, loc);
+  icu::NumberFormat* f = Formatter(Kind::Parse, loc);
   if (!f) return ParseDouble(text);
   icu::Formattable result;
   icu::ParsePosition pos(0);
@@ -227,9 +248,10 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view cultur
 }
 
 std::string DoubleToRoundTrip(double value) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, r.ptr);
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  return GeneralLayout(value, 0, 15, ".");
 }
 
 std::optional<double> ParseDouble(std::string_view text) {

@@ -35,7 +35,8 @@ std::string JsonString(const Json& j, std::string_view key, std::string_view def
 // Member key as a bool: a JSON boolean; def otherwise.
 bool JsonBool(const Json& j, std::string_view key, bool def = false, bool ignoreCase = false);
 
-// Serialises j as compact JSON text; never throws (invalid UTF-8 in strings is replaced).
+// Serialises j as JSON text, compact by default or indented by `indent` spaces; never throws
+// (invalid UTF-8 in strings becomes U+FFFD).
 std::string JsonDump(const Json& j, int indent = -1);
 
 }  // namespace engine

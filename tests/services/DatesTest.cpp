@@ -64,7 +64,9 @@ TEST(RoundTrip, OffsetsAndTicksSurviveParseAndFormat) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Utc(), DateTimePoint{c.utcSeconds} + DateTicks{c.fractionTicks});
     ASSERT_EQ(t->offset.has_value(), c.offsetMinutes.has_value());
-    if (c.offsetMinutes) EXPECT_EQ(t->offset->count(), *c.offsetMinutes);
+    if (c.offsetMinutes) {
+      EXPECT_EQ(t->offset->count(), *c.offsetMinutes);
+    }
     EXPECT_EQ(engine::FormatRoundTrip(*t), c.text);
   }
 }

@@ -92,7 +92,7 @@ TEST(FormatGeneral, SignificantDigitsAndExponentForm) {
     const char* text;
   };
   for (Case c : {Case{1234567, "en-US", 7, "1234567"}, Case{12345678, "en-US", 7, "1.234568E+07"},
-                 Case{0.5, "pt-BR", 7, "0,5"}, Case{1e-6, "en-US", 7, "1E-06"},
+                 Case{0.5, "pt-BR", 7, "0,5"}, Case{1e-6, "en-US", 7, "1E-06"}, Case{0.00001, "en-US", 7, "1E-05"},
                  Case{0.0001, "en-US", 7, "0.0001"}, Case{100, "en-US", 7, "100"},
                  Case{0.1f, "en-US", 7, "0.1"}, Case{0.1, "en-US", 0, "0.1"},
                  Case{1e15, "en-US", 0, "1E+15"}, Case{123456789012345, "en-US", 0, "123456789012345"},
@@ -103,6 +103,7 @@ TEST(FormatGeneral, SignificantDigitsAndExponentForm) {
 }
 
 TEST(ParseNumber, ReadsTheCultureFormatAndRejectsTrailingText) {
+  engine::FormatNumber(1, "pt-BR", 0, false);  // formatting without grouping must not affect reads
   struct Case {
     const char* text;
     const char* culture;
@@ -135,7 +136,12 @@ TEST(RoundTripDouble, EveryValueReadsBackBitForBit) {
   EXPECT_EQ(engine::DoubleToRoundTrip(8.49), "8.49");
   EXPECT_EQ(engine::DoubleToRoundTrip(100000), "100000");
   EXPECT_EQ(engine::DoubleToRoundTrip(-0.0), "-0");
-  EXPECT_EQ(engine::DoubleToRoundTrip(1e-300), "1e-300");
+  EXPECT_EQ(engine::DoubleToRoundTrip(1e-300), "1E-300");
+  EXPECT_EQ(engine::DoubleToRoundTrip(1e15), "1E+15");
+  EXPECT_EQ(engine::DoubleToRoundTrip(123456789012345.6), "123456789012345.6");
+  EXPECT_EQ(engine::DoubleToRoundTrip(0.00001), "1E-05");
+  EXPECT_EQ(engine::DoubleToRoundTrip(0.0001), "0.0001");
+  EXPECT_EQ(engine::DoubleToRoundTrip(-2.5), "-2.5");
   EXPECT_TRUE(std::isnan(*engine::ParseDouble(engine::DoubleToRoundTrip(NAN))));
 }
 
@@ -145,7 +151,8 @@ TEST(ParseDouble, AcceptsCultureFreeNumbersOnly) {
     std::optional<double> value;
   };
   const double inf = std::numeric_limits<double>::infinity();
-  for (Case c : {Case{"1E-300", 1e-300}, Case{" 8.49 ", 8.49}, Case{"+3", 3}, Case{"-12.5e2", -1250},
+  for (Case c : {Case{"1E-300", 1e-300}, Case{"1e-300", 1e-300},
+                 Case{" 8.49 ", 8.49}, Case{"+3", 3}, Case{"-12.5e2", -1250},
                  Case{"Infinity", inf}, Case{"-inf", -inf}, Case{"1e400", inf}, Case{"-1e400", -inf},
                  Case{"1,5", std::nullopt}, Case{"", std::nullopt}, Case{"   ", std::nullopt},
                  Case{"abc", std::nullopt}, Case{"0x10", std::nullopt}, Case{"+-1", std::nullopt},

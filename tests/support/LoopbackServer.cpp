@@ -49,6 +49,7 @@ void Answer(const CannedReply& reply, httplib::Response& res) {
 }  // namespace
 
 LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
+  server_->set_tcp_nodelay(true);  // no Nagle delay between a reply's header and body writes
   server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
     Answer(Dispatch(Record(req)), res);
   });

@@ -1,0 +1,102 @@
+// Speed of the spin kernel: the fifteen band draws and the evaluation of the played lines (no
+// store access), per band set, at 25 lines; plus the draw and the evaluation alone, and a whole
+// GeneratorNew2::Generate with the machine store in memory for comparison.
+#include <benchmark/benchmark.h>
+
+#include "generator/GeneratorNew2.h"
+#include "generator/RandomSource.h"
+#include "generator/SpinKernel.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace {
+
+using slotmath::BandSet;
+using slotmath::NoRecords;
+using slotmath::SpinKernel;
+
+// A sink that keeps the number of records, as a hit counter would.
+struct CountRecords {
+  int n = 0;
+  void Clear() { n = 0; }
+  void operator()(int, int, int) { ++n; }
+};
+
+void DrawAndEvaluate(benchmark::State& state, BandSet set, int aposta, int linhas) {
+  const SpinKernel& kernel = SpinKernel::Get();
+  RandomSource rng(12345);
+  int tabela[16] = {};
+  int fech[4] = {};
+  CountRecords sink;
+  long long paid = 0;
+  for (auto _ : state) {
+    const auto totals = kernel.PlayOrdinary(rng, set, aposta, linhas, tabela, fech, sink,
+                                            [](const char*) {});
+    paid += totals.nBonus + sink.n;
+  }
+  benchmark::DoNotOptimize(paid);
+  state.counters["spins/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_SpinEasy25(benchmark::State& s) { DrawAndEvaluate(s, BandSet::Easy, 1, 25); }
+void BM_SpinHard25(benchmark::State& s) { DrawAndEvaluate(s, BandSet::Hard, 1, 25); }
+void BM_SpinHardQualifying(benchmark::State& s) { DrawAndEvaluate(s, BandSet::Hard, 2, 25); }
+BENCHMARK(BM_SpinEasy25);
+BENCHMARK(BM_SpinHard25);
+BENCHMARK(BM_SpinHardQualifying);
+
+void BM_DrawOnly(benchmark::State& state) {
+  const SpinKernel& kernel = SpinKernel::Get();
+  RandomSource rng(7);
+  int tabela[16] = {};
+  int fech[4] = {};
+  for (auto _ : state) {
+    kernel.Fill(rng, BandSet::Easy, tabela, fech);
+    benchmark::DoNotOptimize(tabela);
+  }
+}
+BENCHMARK(BM_DrawOnly);
+
+void BM_EvaluateOnly(benchmark::State& state) {
+  const SpinKernel& kernel = SpinKernel::Get();
+  RandomSource rng(9);
+  constexpr int kGrids = 1024;
+  static int grids[kGrids][16];
+  int fech[4] = {};
+  for (auto& g : grids) kernel.Fill(rng, BandSet::Easy, g, fech);
+  NoRecords sink;
+  int i = 0;
+  long long paid = 0;
+  for (auto _ : state) {
+    paid += SpinKernel::Evaluate(grids[i++ & (kGrids - 1)], 1, 25, sink).nBonus;
+  }
+  benchmark::DoNotOptimize(paid);
+}
+BENCHMARK(BM_EvaluateOnly);
+
+void BM_RandomNext(benchmark::State& state) {
+  RandomSource rng(3);
+  int sum = 0;
+  for (auto _ : state) sum += rng.Next(85);
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_RandomNext);
+
+// The whole generator step with the store in memory (spin test, accumulator, release test).
+void BM_GeneratorGenerate(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::PlayerPrefs::Open(":memory:");
+  engine::PlayerPrefs::SetInt("entrada", 100000);
+  engine::PlayerPrefs::SetInt("dificul", 40);
+  GeneratorNew2 gen;
+  gen.Init(42);
+  for (auto _ : state) {
+    gen.Generate(1, 25, 1000);
+    benchmark::DoNotOptimize(gen.nBonus);
+  }
+  engine::PlayerPrefs::Close();
+}
+BENCHMARK(BM_GeneratorGenerate);
+
+}  // namespace
