@@ -64,10 +64,9 @@ unsigned JackpotBit(Jackpot jackpot) {
   return 0;
 }
 
-LineAward CompileLine(const LineRule& rule, int index) {
-  LineAward a;
+SlotAward CompileLine(const LineRule& rule, int index) {
+  SlotAward a;
   a.level = static_cast<std::int8_t>(rule.level);
-  a.record = 1;
   a.rule = static_cast<std::int8_t>(index);
   a.jackpot = static_cast<std::uint8_t>(JackpotBit(rule.jackpot));
   if (rule.award == Pay) a.pay = static_cast<std::uint16_t>(rule.amount);
@@ -76,18 +75,17 @@ LineAward CompileLine(const LineRule& rule, int index) {
   return a;
 }
 
-ColumnAward CompileColumn(const ColumnRule& rule, int index) {
-  ColumnAward a;
+SlotAward CompileColumn(const ColumnRule& rule, int index) {
+  SlotAward a;
   a.level = static_cast<std::int8_t>(rule.level);
-  a.record = 1;
   a.rule = static_cast<std::int8_t>(index);
-  const auto amount = static_cast<std::uint16_t>(rule.amount);
+  const auto small = static_cast<std::uint8_t>(rule.amount);
   switch (rule.award) {
-    case Pay: a.pay = amount; break;
-    case Strawberry: a.strawberry = static_cast<std::uint8_t>(amount); break;
-    case Cauldron: a.cauldron = static_cast<std::uint8_t>(amount); break;
-    case Roulette: a.roulette = amount; a.pay = amount; break;
-    case Dice: a.dice = amount; a.pay = amount; break;
+    case Pay: a.pay = static_cast<std::uint16_t>(rule.amount); break;
+    case Strawberry: a.strawberry = small; break;
+    case Cauldron: a.cauldron = small; break;
+    case Roulette: a.roulette = small; a.pay = small; break;
+    case Dice: a.dice = small; a.pay = small; break;
   }
   return a;
 }
@@ -151,14 +149,14 @@ PayTable::PayTable() {
       for (int i = 0; i < static_cast<int>(std::size(kLineRules)); ++i) {
         const LineRule& rule = kLineRules[i];
         if (rule.symbol == s && Matches(rule.match, mask)) {
-          line_[s][mask] = CompileLine(rule, i);
+          awards_[0][s][mask] = CompileLine(rule, i);
           break;
         }
       }
     }
   }
   for (int i = 0; i < static_cast<int>(std::size(kColumnRules)); ++i) {
-    column_[kColumnRules[i].symbol] = CompileColumn(kColumnRules[i], i);
+    awards_[1][kColumnRules[i].symbol][kColumnMask] = CompileColumn(kColumnRules[i], i);
   }
 }
 

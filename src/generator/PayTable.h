@@ -71,28 +71,22 @@ bool Matches(LineMatch match, unsigned mask);
 std::string_view MatchName(LineMatch match);
 std::string_view AwardName(Award award);
 
-// Compiled effect of one five-cell line: what a symbol and reel mask give.
-struct LineAward {
+// Compiled effect of a five-cell line or a reel column won by one symbol value.
+struct SlotAward {
   std::uint16_t pay = 0;        // credits per credit of bet per line
   std::int8_t level = 0;        // award level of the record
-  std::uint8_t record = 0;      // 1 when the line gives a record
+  std::int8_t rule = -1;        // index into LineRules() or ColumnRules(); −1: no record
   std::uint8_t strawberry = 0;  // ctrba steps (× bet)
   std::uint8_t cauldron = 0;    // ctrbb steps (× bet)
   std::uint8_t jackpot = 0;     // kJackpotBit… set on a qualifying spin
-  std::int8_t rule = -1;        // index into LineRules(), −1 for none
+  std::uint8_t roulette = 0;    // ctrbc amount (× bet) when set, 0 otherwise
+  std::uint8_t dice = 0;        // ctrbd amount (× bet) when set, 0 otherwise
+  // True when the line or column gives a record.
+  bool record() const { return rule >= 0; }
 };
 
-// Compiled effect of one reel column.
-struct ColumnAward {
-  std::uint16_t pay = 0;
-  std::int8_t level = 0;
-  std::uint8_t record = 0;
-  std::uint8_t strawberry = 0;
-  std::uint8_t cauldron = 0;
-  std::uint16_t roulette = 0;  // ctrbc amount (× bet) when set, 0 otherwise
-  std::uint16_t dice = 0;      // ctrbd amount (× bet) when set, 0 otherwise
-  std::int8_t rule = -1;       // index into ColumnRules(), −1 for none
-};
+// Reel mask that stands for a full column in the award lookup.
+inline constexpr unsigned kColumnMask = 31;
 
 // The symbol value on three or more of a line's cells and the reel mask of its cells.
 struct LineHit {
@@ -137,24 +131,25 @@ class PayTable {
 
   // Effect of a five-cell line whose cells hold symbol values c0 … c4 (values outside 1 … 10
   // never pay).
-  const LineAward& Line(int c0, int c1, int c2, int c3, int c4) const {
+  const SlotAward& Line(int c0, int c1, int c2, int c3, int c4) const {
     const LineHit hit = FindLineHit(c0, c1, c2, c3, c4);
-    return ByMask(hit.symbol, hit.mask);
-  }
-  // Effect of symbol value s (0 for none) on the reels of the mask.
-  const LineAward& ByMask(int s, unsigned mask) const {
-    return line_[static_cast<unsigned>(s) <= kSymbols ? s : 0][mask & 31u];
+    return Award(false, hit.symbol, hit.mask);
   }
   // Effect of a column holding c0, c1, c2.
-  const ColumnAward& Column(int c0, int c1, int c2) const {
-    const int s = (c0 == c1 && c1 == c2 && static_cast<unsigned>(c0) <= kSymbols) ? c0 : 0;
-    return column_[s];
+  const SlotAward& Column(int c0, int c1, int c2) const {
+    const int s = (c0 == c1 && c1 == c2) ? c0 : 0;
+    return Award(true, s, kColumnMask);
+  }
+  // Effect of symbol value s (0 or out of range: none) on the reels of the mask, for a column
+  // (mask kColumnMask) or a five-cell line.
+  const SlotAward& Award(bool column, int s, unsigned mask) const {
+    return awards_[column][static_cast<unsigned>(s) <= kSymbols ? s : 0][mask & 31u];
   }
 
  private:
   PayTable();
-  std::array<std::array<LineAward, 32>, kSymbols + 1> line_{};  // [symbol value][reel mask]
-  std::array<ColumnAward, kSymbols + 1> column_{};              // [symbol value]
+  // [five-cell line, column][symbol value][reel mask]
+  std::array<std::array<std::array<SlotAward, 32>, kSymbols + 1>, 2> awards_{};
 };
 
 }  // namespace slotmath

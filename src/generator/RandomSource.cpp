@@ -32,6 +32,7 @@ std::uint64_t RandomSource::ClockSeed() {
 void RandomSource::Seed(std::uint64_t seed) {
   std::uint64_t x = seed;
   for (auto& word : s_) word = SplitMix64(x);
+  spareLeft_ = false;
 }
 
 void RandomSource::Jump() {
@@ -47,4 +48,5 @@ void RandomSource::Jump() {
     }
   }
   for (int i = 0; i < 4; ++i) s_[i] = t[i];
+  spareLeft_ = false;
 }

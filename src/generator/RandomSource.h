@@ -1,6 +1,6 @@
 // The uniform integer source of the outcome generator: xoshiro256** (Blackman and Vigna) seeded
-// through SplitMix64, with Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo
-// bias. Seeded from the clock by default; a fixed seed reproduces a sequence exactly (tests,
+// through SplitMix64, used as a stream of 32-bit words (both halves of every output), with
+// Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo bias. Seeded from the clock by default; a fixed seed reproduces a sequence exactly (tests,
 // simulations). Jump() moves 2^128 draws ahead to give independent streams to parallel workers.
 #pragma once
 #include <cstdint>
@@ -30,16 +30,28 @@ class RandomSource {
     return result;
   }
 
-  // Uniform integer in 0 … n−1 without bias; 0 when n ≤ 1.
+  // Next 32-bit word: the high half of a 64-bit output, then its low half.
+  std::uint32_t Next32() {
+    if (spareLeft_) {
+      spareLeft_ = false;
+      return spare_;
+    }
+    const std::uint64_t x = NextU64();
+    spare_ = static_cast<std::uint32_t>(x);
+    spareLeft_ = true;
+    return static_cast<std::uint32_t>(x >> 32);
+  }
+
+  // Uniform integer in 0 … n−1 without bias (one 32-bit word, rarely more); 0 when n ≤ 1.
   int Next(int n) {
     if (n <= 1) return 0;
     const std::uint32_t bound = static_cast<std::uint32_t>(n);
-    std::uint64_t m = (NextU64() >> 32) * bound;
+    std::uint64_t m = static_cast<std::uint64_t>(Next32()) * bound;
     std::uint32_t low = static_cast<std::uint32_t>(m);
     if (low < bound) {
       const std::uint32_t threshold = (0u - bound) % bound;
       while (low < threshold) {
-        m = (NextU64() >> 32) * bound;
+        m = static_cast<std::uint64_t>(Next32()) * bound;
         low = static_cast<std::uint32_t>(m);
       }
     }
@@ -52,4 +64,6 @@ class RandomSource {
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint64_t s_[4]{};
+  std::uint32_t spare_ = 0;  // low half of the last 64-bit output
+  bool spareLeft_ = false;   // spare_ is still to be used
 };

@@ -22,6 +22,24 @@ struct NoRecords {
   void operator()(int, int, int) {}
 };
 
+// A working grid as bytes: byte p of the pair (lo: entries 0 … 7, hi: 8 … 15) is entry p of
+// tabela, 0 for values outside 1 … 10.
+struct PackedGrid {
+  std::uint64_t lo = 0;
+  std::uint64_t hi = 0;
+};
+
+// The packed form of a working grid.
+inline PackedGrid Pack(const int* tabela) {
+  PackedGrid g;
+  for (int p = 0; p < 16; ++p) {
+    const unsigned v = static_cast<unsigned>(tabela[p]);
+    const std::uint64_t byte = v <= static_cast<unsigned>(kSymbols) ? v : 0u;
+    (p < 8 ? g.lo : g.hi) |= byte << (8 * (p & 7));
+  }
+  return g;
+}
+
 // Results of one evaluation.
 struct SpinTotals {
   int nBonus = 0;  // credits won on lines
@@ -42,6 +60,16 @@ struct SpinTally {
   int roulette = 0;  // set amount of the last roulette column, 0 for none
   int dice = 0;      // set amount of the last dice column, 0 for none
   unsigned jackpots = 0;  // kJackpotBit… of the lines
+
+  // Adds the effect of one line or column.
+  void Add(const SlotAward& a) {
+    pay += a.pay;
+    strawberry += a.strawberry;
+    cauldron += a.cauldron;
+    jackpots |= a.jackpot;
+    roulette = a.roulette ? a.roulette : roulette;
+    dice = a.dice ? a.dice : dice;
+  }
 };
 
 // At least 2 credits per line and exactly 25 lines: only such a spin wins a pool.
@@ -62,109 +90,85 @@ const char* AvoidedJackpotLog(const SpinTotals& totals);
 
 class SpinKernel {
  public:
-  // The kernel with its draw tables (built once).
+  // Slot (bit) of a line in evaluation order: lines 1 … 20 are slots 0 … 19, the columns 21 … 25
+  // slots 20 … 24, lines 26 … 30 slots 25 … 29. The line number of slot i is i + 1.
+  static constexpr int kSlots = 30;
+
+  // The kernel with its draw and count tables (built once).
   static const SpinKernel& Get();
 
   // Draw bound of a reel in a band set.
   int DrawBound(BandSet set, int reel) const { return draws_[Index(set)][reel].bound; }
-  // Symbol value of draw v on a reel (as the band draw gives it; 0 outside the band).
-  int ValueOfDraw(BandSet set, int reel, int v) const {
-    return (v >= 0 && v < kMaxDraw) ? draws_[Index(set)][reel].value[v] : 0;
-  }
 
   // Fills positions 1 … 15: reel 0 rows 0 … 2, then reel 1, …; fech[1 … 3] keep the raw draws of
-  // the reel being filled.
+  // the last reel filled. Returns the grid packed (entry 0 as 0).
   template <class Rng>
-  void Fill(Rng& rng, BandSet set, int* tabela, int* fech) const {
+  PackedGrid Fill(Rng& rng, BandSet set, int* tabela, int* fech) const {
     const auto& reels = draws_[Index(set)];
     Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
     int draw[kRows + 1] = {};
+    PackedGrid g;
     for (int r = 0; r < kReels; ++r) {
       const ReelDraw& d = reels[r];
       for (int k = 1; k <= kRows; ++k) {
         draw[k] = local.Next(d.bound);
-        tabela[k + 3 * r] = d.value[draw[k]];
+        const int p = k + 3 * r;
+        const std::uint64_t v = d.value[draw[k]];
+        tabela[p] = static_cast<int>(v);
+        (p < 8 ? g.lo : g.hi) |= v << (8 * (p & 7));
       }
     }
     for (int k = 1; k <= kRows; ++k) fech[k] = draw[k];
     rng = local;
+    return g;
   }
 
-  // Adds the effect of a five-cell line to the tally and reports its record.
+  // Adds the effect of a five-cell line holding c0 … c4 to the tally and reports its record.
   template <class Sink>
   static void AddLine(const PayTable& pay, SpinTally& t, int number, int c0, int c1, int c2, int c3,
                       int c4, Sink& sink) {
     const LineHit hit = FindLineHit(c0, c1, c2, c3, c4);
-    const LineAward& a = pay.ByMask(hit.symbol, hit.mask);
-    t.pay += a.pay;
-    t.strawberry += a.strawberry;
-    t.cauldron += a.cauldron;
-    t.jackpots |= a.jackpot;
-    if (a.record) sink(number, hit.symbol, a.level);
+    const SlotAward& a = pay.Award(false, hit.symbol, hit.mask);
+    t.Add(a);
+    if (a.record()) sink(number, hit.symbol, a.level);
   }
 
-  // Adds the effect of a reel column to the tally and reports its record.
+  // Adds the effect of a reel column holding c0, c1, c2 to the tally and reports its record.
   template <class Sink>
   static void AddColumn(const PayTable& pay, SpinTally& t, int number, int c0, int c1, int c2,
                         Sink& sink) {
-    const ColumnAward& a = pay.Column(c0, c1, c2);
-    if (!a.record) return;
-    t.pay += a.pay;
-    t.strawberry += a.strawberry;
-    t.cauldron += a.cauldron;
-    if (a.roulette) t.roulette = a.roulette;
-    if (a.dice) t.dice = a.dice;
-    sink(number, c0, a.level);
+    const SlotAward& a = pay.Column(c0, c1, c2);
+    t.Add(a);
+    if (a.record()) sink(number, c0, a.level);
   }
 
   // Evaluates the lines that `linhas` plays, in order (1; 2–5; 6–9; 10–15; 16–20; columns
-  // 21–25 with more than 20 lines; 26–30 with more than 25), and returns the totals.
-  //
-  // Line by line this is AddLine and AddColumn; the kernel gets there faster: for each symbol
-  // value a 15-bit map of the cells holding it gives, through two tables, the count of those
-  // cells on every line at once (bit-sliced, one bit per line), and only lines with three or
-  // more are looked up by their reel mask.
+  // 21–25 with more than 20 lines; 26–30 with more than 25), and returns the totals: the same as
+  // AddLine and AddColumn line by line, but only the lines that FindHits reports are looked up.
   template <class Sink>
   SpinTotals Evaluate(const int* tabela, int aposta, int linhas, Sink& sink) const {
-    std::uint32_t cells[kSymbols + 1] = {};
-    for (int p = 1; p <= kReels * kRows; ++p) {
-      const unsigned v = static_cast<unsigned>(tabela[p]);
-      cells[v <= kSymbols ? v : 0] |= 1u << (p - 1);
-    }
-    const std::uint32_t played = PlayedSlots(linhas);
-    std::uint32_t hitSlots = 0;
-    std::uint8_t hitSymbol[32];
-    for (int v = 1; v <= kSymbols; ++v) {
-      std::uint32_t hits = SlotsWithThree(cells[v]) & played;
-      if (hits == 0) continue;
-      hitSlots |= hits;
-      do {
-        hitSymbol[std::countr_zero(hits)] = static_cast<std::uint8_t>(v);
-        hits &= hits - 1;
-      } while (hits);
-    }
+    return Evaluate(Pack(tabela), aposta, linhas, sink);
+  }
+  // The same for a packed grid.
+  template <class Sink>
+  SpinTotals Evaluate(PackedGrid grid, int aposta, int linhas, Sink& sink) const {
+    Hits hits;
+    FindHits(grid, PlayedSlots(linhas), hits);
     SpinTally t;
     const PayTable& pay = PayTable::Get();
-    for (; hitSlots; hitSlots &= hitSlots - 1) {
-      const int slot = std::countr_zero(hitSlots);
-      AddHit(pay, t, slot, hitSymbol[slot], cells[hitSymbol[slot]], sink);
+    for (std::uint32_t left = hits.slots; left; left &= left - 1) {
+      const int slot = std::countr_zero(left);
+      int v = 0;
+      for (int j = 0; j < 4; ++j) v |= static_cast<int>((hits.valueBits[j] >> slot) & 1u) << j;
+      const std::uint32_t cells = hits.cells[v];
+      const unsigned mask = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
+      const SlotAward& a = pay.Award(IsColumnSlot(slot), v, mask);
+      t.Add(a);
+      if (a.record()) sink(slot + 1, v, a.level);
     }
     SpinTotals totals;
     ApplyTally(t, aposta, IsQualifying(aposta, linhas), totals);
     return totals;
-  }
-
-  // Slot (bit) of a line in evaluation order: lines 1 … 20 are slots 0 … 19, the columns 21 … 25
-  // slots 20 … 24, lines 26 … 30 slots 25 … 29.
-  static constexpr int kSlots = 30;
-  // Line number of a slot (slots and line numbers are in the same order).
-  static constexpr int SlotLine(int slot) { return slot + 1; }
-  // Bits of the slots that a spin of `linhas` lines evaluates.
-  static constexpr std::uint32_t PlayedSlots(int linhas) {
-    std::uint32_t bits = (1u << PlainLinesEvaluated(linhas)) - 1;
-    if (linhas >= kFirstColumnLine) bits |= kColumnSlots;
-    if (linhas > kLastColumnLine) bits |= 0x1Fu << 25;
-    return bits;
   }
 
   // An ordinary spin: fills and evaluates, drawing the whole grid again while a jackpot flag is
@@ -174,33 +178,52 @@ class SpinKernel {
                           Sink& sink, OnAvoided&& onAvoided) const {
     for (;;) {
       sink.Clear();
-      Fill(rng, set, tabela, fech);
-      const SpinTotals totals = Evaluate(tabela, aposta, linhas, sink);
+      const PackedGrid grid = Fill(rng, set, tabela, fech);
+      const SpinTotals totals = Evaluate(grid, aposta, linhas, sink);
       const char* avoided = AvoidedJackpotLog(totals);
       if (avoided == nullptr) return totals;
       onAvoided(avoided);
     }
   }
 
+  // True for the slots of the reel columns.
+  static constexpr bool IsColumnSlot(int slot) { return slot >= 20 && slot < 25; }
+  // Bits of the slots that a spin of `linhas` lines evaluates.
+  static constexpr std::uint32_t PlayedSlots(int linhas) {
+    std::uint32_t bits = (1u << PlainLinesEvaluated(linhas)) - 1;
+    if (linhas >= kFirstColumnLine) bits |= kColumnSlots;
+    if (linhas > kLastColumnLine) bits |= 0x1Fu << 25;
+    return bits;
+  }
+
+  // The slots of a grid that hold three or more cells of one symbol value.
+  struct Hits {
+    std::uint32_t slots = 0;         // bits of those slots (among the played ones)
+    std::uint32_t valueBits[4] = {};  // bit j of the value that fills each slot in `slots`
+    std::uint32_t cells[kSymbols + 1] = {};  // per value, its cells (bit p−1 = position p)
+  };
+  // Finds them: per value, the map of its cells gives through two count tables the number of its
+  // cells on every line at once (bit-sliced, one bit per slot).
+  void FindHits(PackedGrid grid, std::uint32_t played, Hits& hits) const;
+
  private:
+  static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
   static constexpr int kMaxDraw = 128;
   struct ReelDraw {
     int bound = 0;
     std::array<std::uint8_t, kMaxDraw> value{};  // symbol value of each draw
   };
 
-  static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
-
   SpinKernel();
   static int Index(BandSet set) { return set == BandSet::Easy ? 1 : 0; }
 
-  // Slots whose lines hold three or more cells of the cell map (bit p−1 = position p), and the
-  // columns whose three cells are all in it. The tables give, per slot, the count of the line's
-  // cells in the map on reels 0–2 and on reels 3–4 as two bits (low word bit 0, high word bit 1);
-  // a column bit sits in the low word only.
-  std::uint32_t SlotsWithThree(std::uint32_t cellMap) const {
-    const std::uint64_t e = left_[cellMap & 511u];
-    const std::uint64_t f = right_[(cellMap >> 9) & 63u];
+  // Slots whose lines hold three or more cells of the map, and the columns whose three cells are
+  // all in it. left_ and right_ give, per slot, the count of the line's cells in the map on
+  // reels 0–2 and on reels 3–4 as two bits (low word bit 0, high word bit 1); a full column sets
+  // its slot in the low word only.
+  std::uint32_t SlotsWithThree(std::uint32_t map) const {
+    const std::uint64_t e = left_[map & 511u];
+    const std::uint64_t f = right_[(map >> 9) & 63u];
     const auto a0 = static_cast<std::uint32_t>(e), a1 = static_cast<std::uint32_t>(e >> 32);
     const auto b0 = static_cast<std::uint32_t>(f), b1 = static_cast<std::uint32_t>(f >> 32);
     // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
@@ -208,29 +231,13 @@ class SpinKernel {
     return three | ((a0 | b0) & kColumnSlots);
   }
 
-  // Adds the effect of the line or column in `slot` won by symbol value v.
-  template <class Sink>
-  static void AddHit(const PayTable& pay, SpinTally& t, int slot, int v, std::uint32_t cellMap,
-                     Sink& sink) {
-    if (slot >= 20 && slot < 25) {
-      AddColumn(pay, t, SlotLine(slot), v, v, v, sink);
-      return;
-    }
-    const auto& positions = kFiveCell[slot < 20 ? slot : slot - 5].positions;
-    unsigned mask = 0;
-    for (int r = 0; r < kReels; ++r) mask |= ((cellMap >> (positions[r] - 1)) & 1u) << r;
-    const LineAward& a = pay.ByMask(v, mask);
-    t.pay += a.pay;
-    t.strawberry += a.strawberry;
-    t.cauldron += a.cauldron;
-    t.jackpots |= a.jackpot;
-    if (a.record) sink(SlotLine(slot), v, a.level);
-  }
-
-
   std::array<std::array<ReelDraw, kReels>, 2> draws_{};  // [hard, easy][reel]
   std::array<std::uint64_t, 512> left_{};  // per map of reels 0–2: counts per slot
   std::array<std::uint64_t, 64> right_{};  // per map of reels 3–4: counts per slot
+  // Per slot and map part: the reel mask of the line's cells in the map (kColumnMask for a
+  // column slot).
+  std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};
+  std::array<std::array<std::uint8_t, 64>, kSlots> maskRight_{};
 };
 
 }  // namespace slotmath

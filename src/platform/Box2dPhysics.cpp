@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kPpm = Physics2D::kPixelsPerMeter;
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-constexpr Vec2 kDefaultGravity{0.0f, 9.81f * kPpm};
+constexpr Vec2 kDefaultGravity{0.0f, 981.0f};  // 9.81 m/s² down the screen
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -121,7 +121,7 @@ struct PhysicsState {
   std::unique_ptr<b2World> world;
   ContactCollector contacts;
   std::vector<std::unique_ptr<BodyRecord>> bodies;  // in the order they joined
-  std::vector<ContactEvent>* delivering = nullptr;  // contacts being delivered right now
+  std::vector<std::vector<ContactEvent>*> delivering;  // contacts being delivered right now
 };
 
 // Never destroyed: components may leave the world while other statics are torn down at exit.
@@ -164,7 +164,7 @@ void DestroyBody(BodyRecord& rec) {
 void Erase(BodyRecord& rec) {
   DestroyBody(rec);
   GameObject* gone = rec.object;
-  if (auto* pending = S().delivering)
+  for (std::vector<ContactEvent>* pending : S().delivering)
     for (ContactEvent& e : *pending) {
       if (e.a == gone) e.a = nullptr;
       if (e.b == gone) e.b = nullptr;
@@ -255,10 +255,14 @@ b2Fixture* CreateFixture(b2Body* body, const FixtureKey& key) {
     def.shape = &circle;
     return body->CreateFixture(&def);
   }
+  // The solver keeps a skin of b2_polygonRadius around every polygon: the box is shrunk by it so
+  // that its outline where it touches is the collider's own.
   b2PolygonShape box;
-  float minHalf = b2_linearSlop;
-  box.SetAsBox(std::max(s.halfSize.x / kPpm, minHalf), std::max(s.halfSize.y / kPpm, minHalf),
-               ToMeters(s.center), 0.0f);
+  // Its density grows to match, so that its mass is the one of the collider's own area.
+  auto half = [](float px) { return std::max(px / kPpm - b2_polygonRadius, b2_linearSlop); };
+  float hx = half(s.halfSize.x), hy = half(s.halfSize.y);
+  box.SetAsBox(hx, hy, ToMeters(s.center), 0.0f);
+  def.density *= (s.halfSize.x / kPpm) * (s.halfSize.y / kPpm) / (hx * hy);
   def.shape = &box;
   return body->CreateFixture(&def);
 }
@@ -360,13 +364,13 @@ void Send(GameObject* to, GameObject* other, const ContactEvent& e) {
 void Deliver() {
   std::vector<ContactEvent> events = std::move(S().contacts.events);
   S().contacts.events.clear();
-  S().delivering = &events;
+  S().delivering.push_back(&events);  // a receiver may even step the world again
   for (ContactEvent& e : events) {
     if (!e.a || !e.b || e.a->isDestroyed() || e.b->isDestroyed()) continue;
     Send(e.a, e.b, e);
     if (e.a && e.b) Send(e.b, e.a, e);  // a receiver may have removed an object meanwhile
   }
-  S().delivering = nullptr;
+  S().delivering.pop_back();
 }
 
 // The rigidbody's record, or null when it has none (not awake, or a second rigidbody).

@@ -39,6 +39,7 @@ class Collider2D : public Component {
   // True when a screen point lies inside the shape as placed in the world (edges included).
   bool OverlapPoint(Vec2 screenPoint) const;
 
+  // Joins its object's body (Awake) and leaves it (OnDestroy).
   void Awake() override;
   void OnDestroy() override;
   // Taps: hits the world shape while the collider is active and enabled.
@@ -46,6 +47,7 @@ class Collider2D : public Component {
   int PointerOrder() const override { return pointerOrder; }
   // Sends "OnMouseDown" to the object.
   void OnPointerClick() override;
+  // Adds "collider" ("box 60x40", "circle 25", with " trigger" for triggers) to object dumps.
   void Describe(std::map<std::string, std::string>& out) const override;
 };
 
@@ -55,8 +57,10 @@ class BoxCollider2D : public Collider2D {
   // Width and height in local pixels (default 100 x 100); both must be positive.
   Vec2 size{100, 100};
 
+  // A 100 x 100 box, or one of the given size.
   BoxCollider2D() = default;
   explicit BoxCollider2D(Vec2 boxSize) : size(boxSize) {}
+  // The box in its body's frame.
   ColliderShape2D BodyShape() const override;
 };
 
@@ -66,8 +70,10 @@ class CircleCollider2D : public Collider2D {
   // Radius in local pixels (default 50), scaled by the larger world scale axis; must be positive.
   float radius = 50.0f;
 
+  // A circle of radius 50, or of the given radius.
   CircleCollider2D() = default;
   explicit CircleCollider2D(float circleRadius) : radius(circleRadius) {}
+  // The circle in its body's frame.
   ColliderShape2D BodyShape() const override;
 };
 

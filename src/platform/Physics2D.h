@@ -9,7 +9,8 @@
 // colliders is one static body. Every collider of the object is a shape of that body. Bodies are
 // created lazily (at the rigidbody's Start or the first physics step) and removed when their
 // components are destroyed. A body whose object is inactive or destroyed, or whose rigidbody is
-// disabled or not simulated, takes no part in the simulation.
+// disabled or not simulated, takes no part in the simulation. Contacts (triggers too) need at
+// least one dynamic body: static and kinematic shapes never touch each other.
 //
 // One step (Physics2D::Step):
 //   1. bodies follow their components: type, gravity scale, shapes; an object whose transform was

@@ -52,9 +52,11 @@ class Rigidbody2D : public Component {
   // Pushes the body at its centre of mass (see ForceMode2D for units); dynamic bodies only.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
+  // Joins its object's body (Awake), creates the body (Start), removes it (OnDestroy).
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // Adds "body" (the body type) to object dumps.
   void Describe(std::map<std::string, std::string>& out) const override;
 
  private:

@@ -32,7 +32,7 @@ float EnvelopeAt(const Envelope& e, float t, float duration) {
 }
 
 // Correction of a naive step at phase t (0..1) for a phase increment dt (band-limiting).
-float PolyBlep(float t, float dt) {
+double PolyBlep(double t, double dt) {
   if (dt <= 0) return 0;
   if (t < dt) {
     t /= dt;
@@ -46,17 +46,18 @@ float PolyBlep(float t, float dt) {
 }
 
 // One oscillator sample at phase p (0..1) with phase increment dt.
-float Oscillator(Wave wave, float p, float dt) {
+float Oscillator(Wave wave, double p, double dt) {
   switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * p);
-    case Wave::Saw: return 2 * p - 1 - PolyBlep(p, dt);
+    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
+    case Wave::Saw: return static_cast<float>(2 * p - 1 - PolyBlep(p, dt));
     case Wave::Square: {
-      float v = p < 0.5f ? 1.0f : -1.0f;
-      return v + PolyBlep(p, dt) - PolyBlep(std::fmod(p + 0.5f, 1.0f), dt);
+      // The falling edge's phase, kept on the same side of 1 as p is of 0.5 despite rounding.
+      double q = p < 0.5 ? std::min(p + 0.5, 1 - 1e-12) : p - 0.5;
+      return static_cast<float>((p < 0.5 ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(q, dt));
     }
     case Wave::Triangle: {
-      float q = std::fmod(p + 0.25f, 1.0f);
-      return 2 * std::fabs(2 * q - 1) - 1;
+      double q = std::fmod(p + 0.25, 1.0);
+      return static_cast<float>(2 * std::fabs(2 * q - 1) - 1);
     }
   }
   return 0;
@@ -92,7 +93,7 @@ Signal Tone(const ToneSpec& spec) {
     float t = static_cast<float>(i) / kSampleRate;
     float dt = FrequencyAt(spec, t) / kSampleRate;
     out[i] = spec.volume * EnvelopeAt(spec.envelope, t, spec.duration) *
-             Oscillator(spec.wave, static_cast<float>(phase), dt);
+             Oscillator(spec.wave, phase, dt);
     phase += dt;
     phase -= std::floor(phase);
   }

@@ -34,7 +34,7 @@ TEST_F(PhysicsTest, FallingBoxLandsOnTheFloorAfterFreeFallTime) {
   ASSERT_EQ(LogOf(floor).Count(Physics2D::kCollisionEnterMessage), 1);
   EXPECT_EQ(LogOf(floor).got[0].other, box);
 
-  EXPECT_NEAR(box->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 470, kRestSlack);
   EXPECT_NEAR(box->transform.localPosition.x, 400, 0.5);
   EXPECT_NEAR(box->transform.localRotation, 0, 0.5);
   EXPECT_EQ(floor->transform.localPosition, (Vec2{400, 500}));  // static bodies stay put
@@ -44,6 +44,8 @@ struct GravityCase {
   const char* name;
   float gravityScale;
 };
+
+void PrintTo(const GravityCase& c, std::ostream* os) { *os << c.name; }
 
 class GravityScaleTest : public PhysicsTest, public ::testing::WithParamInterface<GravityCase> {};
 
@@ -94,7 +96,7 @@ TEST_F(PhysicsTest, RestingBodyFallsOnceItsGravityScaleIsRaised) {
   BodyOf(die).gravityScale = 0.4f;
   Engine::RunFor(3.0);
   EXPECT_EQ(LogOf(die).Count(Physics2D::kCollisionEnterMessage, floor), 1);
-  EXPECT_NEAR(die->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(die->transform.localPosition.y, 470, kRestSlack);
 }
 
 struct ImpulseCase {
@@ -102,6 +104,8 @@ struct ImpulseCase {
   float mass;     // 0: from density (a 40 x 40 px box of density 1 is 0.16 kg)
   float impulse;  // kg·px/s
 };
+
+void PrintTo(const ImpulseCase& c, std::ostream* os) { *os << c.name; }
 
 class ImpulseTest : public PhysicsTest, public ::testing::WithParamInterface<ImpulseCase> {};
 
@@ -142,6 +146,7 @@ TEST_F(PhysicsTest, VelocitySetBeforeTheBodyExistsIsKept) {
   StepCounter* counter = nullptr;
   Load("velocity", [&](Scene& s) {
     box = MakeBox(s, "box", {100, 300}, 0.0f);
+    BodyOf(box).angularDrag = 0;
     BodyOf(box).SetVelocity({100, -50});  // still building: no body yet
     BodyOf(box).SetAngularVelocity(90);
     counter = box->AddComponent<StepCounter>();
@@ -169,10 +174,10 @@ TEST_F(PhysicsTest, StaticColliderMovedByItsTransformCarriesItsBody) {
   floor->transform.localPosition.y = 310;  // top edge now at 300
   Engine::RunFor(2.0);
   EXPECT_EQ(LogOf(box).Count(Physics2D::kCollisionEnterMessage, floor), 1);
-  EXPECT_NEAR(box->transform.localPosition.y, 280, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 280, kRestSlack);
 }
 
-TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityAndIgnoresGravity) {
+TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityUntilMadeDynamic) {
   GameObject* platform = nullptr;
   Load("kinematic", [&](Scene& s) {
     platform = MakeBox(s, "platform", {200, 300});
@@ -184,6 +189,11 @@ TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityAndIgnoresGravity) {
   Physics2D::Step(0.5f);
   EXPECT_NEAR(platform->transform.localPosition.x - start.x, 25, 0.01);
   EXPECT_FLOAT_EQ(platform->transform.localPosition.y, start.y);
+
+  BodyOf(platform).bodyType = BodyType2D::Dynamic;  // let go: now it falls
+  BodyOf(platform).SetVelocity({0, 0});
+  Physics2D::Step(0.1f);
+  EXPECT_NEAR(platform->transform.localPosition.y - start.y, Physics2D::gravity().y * 0.01f, 0.01);
 }
 
 TEST_F(PhysicsTest, BoxSettlesOnASlopeTurnedLikeIt) {
@@ -197,11 +207,12 @@ TEST_F(PhysicsTest, BoxSettlesOnASlopeTurnedLikeIt) {
     box->GetComponent<BoxCollider2D>()->friction = 1.0f;
   });
   Engine::RunFor(3.0);
-  EXPECT_NEAR(box->transform.localRotation, 15, 1.0);
+  // A square rests on any of its sides: a quarter turn more or less is the same fit.
+  EXPECT_NEAR(std::remainder(box->transform.localRotation - 15, 90.0f), 0, 1.0);
   // Resting on the slope's top face: 10 + 20 px from the slope's centre line, along its normal.
   float r = 15 * 3.14159265f / 180;
   Vec2 d = box->transform.localPosition - Vec2{400, 400};
-  EXPECT_NEAR(-d.x * std::sin(r) + d.y * std::cos(r), -30, 1.5);
+  EXPECT_NEAR(-d.x * std::sin(r) + d.y * std::cos(r), -30, kRestSlack);
 }
 
 TEST_F(PhysicsTest, ChildBodyWritesBackInItsParentsFrame) {
@@ -218,9 +229,9 @@ TEST_F(PhysicsTest, ChildBodyWritesBackInItsParentsFrame) {
   EXPECT_NEAR(box->WorldPosition().x, 400, 1e-3);
   Engine::RunFor(3.0);
   EXPECT_NEAR(box->WorldPosition().x, 400, 0.5);
-  EXPECT_NEAR(box->WorldPosition().y, 470, 1.5);
+  EXPECT_NEAR(box->WorldPosition().y, 470, kRestSlack);
   EXPECT_NEAR(Physics2D::WorldRotation(*box), 90, 0.5);  // a square rests on any side
-  EXPECT_NEAR(box->transform.localPosition.x, 420, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.x, 420, kRestSlack);
 }
 
 }  // namespace

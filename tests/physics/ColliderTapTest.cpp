@@ -17,6 +17,8 @@ struct HitCase {
   Vec2 outside;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 class HitTestTable : public PhysicsTest, public ::testing::WithParamInterface<HitCase> {};
 
 // A 100 x 50 box or a circle of radius 30.

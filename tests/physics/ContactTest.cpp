@@ -47,7 +47,7 @@ TEST_F(PhysicsTest, TriggerReportsTheOverlapWithoutStoppingTheBody) {
   // The box went through and landed on the floor.
   EXPECT_EQ(LogOf(box).Count(kHit, floor), 1);
   EXPECT_EQ(LogOf(box).Count(kHit, zone), 0);
-  EXPECT_NEAR(box->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 470, kRestSlack);
 }
 
 TEST_F(PhysicsTest, ColliderWithoutRigidbodyOnTheFallingSideIsStatic) {
@@ -109,7 +109,7 @@ TEST_F(PhysicsTest, ObjectDestroyedAtItsFirstContactGetsNoMore) {
   EXPECT_EQ(LogOf(floor).Count(kHit), 1);
 }
 
-// Unloads every scene from inside a contact message.
+// Replaces the loaded scenes at once from inside a contact message.
 class UnloadOnHit : public Component {
  public:
   UnloadOnHit() {
@@ -119,21 +119,27 @@ class UnloadOnHit : public Component {
 };
 
 TEST_F(PhysicsTest, SceneUnloadedInsideAContactMessageDropsTheRemainingContacts) {
+  GameObject* floor = nullptr;
   Load("pile", [&](Scene& s) {
-    MakeFloor(s, 490);
-    // Three boxes that land in the same step: the first message unloads them all.
-    for (float x : {200.0f, 400.0f, 600.0f}) MakeBox(s, "box", {x, 100})->AddComponent<UnloadOnHit>();
+    floor = MakeFloor(s, 490);
+    floor->AddComponent<UnloadOnHit>();
+    // Three boxes that land in the same step: the first contact message unloads them all.
+    for (float x : {200.0f, 400.0f, 600.0f}) MakeBox(s, "box", {x, 100});
   });
+  GameObject::DontDestroyOnLoad(floor);  // the floor outlives the unload
   SceneManager::Register("empty", [](Scene&) {});
   Engine::RunFor(2.0);
   EXPECT_TRUE(SceneManager::IsLoaded("empty"));
-  EXPECT_EQ(Physics2D::bodyCount(), 0);
+  EXPECT_EQ(LogOf(floor).Count(kHit), 1);
+  EXPECT_EQ(Physics2D::bodyCount(), 1);
 }
 
 struct PauseCase {
   const char* name;
   std::function<void(GameObject*, bool)> setLive;
 };
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
 class PausedBodyTest : public PhysicsTest, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -153,7 +159,7 @@ TEST_P(PausedBodyTest, BodyOutOfTheSimulationNeitherMovesNorTouches) {
   GetParam().setLive(box, true);
   Engine::RunFor(2.0);
   EXPECT_EQ(LogOf(floor).Count(kHit, box), 1);
-  EXPECT_NEAR(box->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 470, kRestSlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +182,7 @@ TEST_F(PhysicsTest, DisabledColliderLetsTheBodyFallThrough) {
   });
   Engine::RunFor(3.0);
   EXPECT_TRUE(LogOf(ledge).got.empty());
-  EXPECT_NEAR(box->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 470, kRestSlack);
 }
 
 TEST_F(PhysicsTest, ColliderWithoutASizeIsReportedAndIgnored) {
@@ -190,7 +196,7 @@ TEST_F(PhysicsTest, ColliderWithoutASizeIsReportedAndIgnored) {
   });
   Engine::RunFor(3.0);
   EXPECT_TRUE(Logged("Collider of 'flat' has no positive size"));
-  EXPECT_NEAR(box->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 470, kRestSlack);
 }
 
 TEST_F(PhysicsTest, ColliderGrowsWithItsObjectsScale) {
@@ -201,10 +207,10 @@ TEST_F(PhysicsTest, ColliderGrowsWithItsObjectsScale) {
     box->transform.localScale = {1, 2};  // 40 x 80
   });
   Engine::RunFor(3.0);
-  EXPECT_NEAR(box->transform.localPosition.y, 450, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 450, kRestSlack);
   box->transform.localScale = {1, 1};  // shrinks back: falls the 20 px onto the floor again
   Engine::RunFor(2.0);
-  EXPECT_NEAR(box->transform.localPosition.y, 470, 1.5);
+  EXPECT_NEAR(box->transform.localPosition.y, 470, kRestSlack);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // component that records the contact and tap messages its object receives.
 #pragma once
 #include <any>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 namespace physics_test {
 
 using namespace engine;
+
+// How far a resting body may sit from where its outline touches the one below (pixels): the
+// solver allows shapes to overlap by half a pixel.
+constexpr float kRestSlack = 0.75f;
 
 // One received message.
 struct Received {

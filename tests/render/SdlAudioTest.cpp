@@ -1,0 +1,70 @@
+// Sound output through SDL_mixer on SDL's dummy audio driver (no sound card needed), and the
+// silent fallback when no audio device can be opened.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/SdlAudio.h"
+
+namespace engine::sdl {
+namespace {
+
+// Runs with SDL_AUDIODRIVER set to driver, restoring the previous value afterwards.
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* driver) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) saved_ = old, had_ = true;
+    setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~AudioDriver() {
+    if (had_)
+      setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  std::string saved_;
+  bool had_ = false;
+};
+
+TEST(SdlAudio, ClipsAreConvertedToTheDeviceFormat) {
+  AudioDriver driver("dummy");
+  AudioOutput audio;
+  ASSERT_TRUE(audio.Open());
+  // One second of mono at 22050 Hz becomes one second of 16-bit stereo at 44100 Hz.
+  int id = audio.Create(std::vector<int16_t>(22050, 1200), 22050);
+  ASSERT_NE(id, 0);
+  EXPECT_NEAR(static_cast<double>(audio.ConvertedBytes(id)), 44100.0 * 2 * 2, 64);
+  int same = audio.Create(std::vector<int16_t>(441, 0), 44100);
+  EXPECT_EQ(audio.ConvertedBytes(same), 441u * 2 * 2);
+  EXPECT_NE(same, id);
+  for (int i = 0; i < 40; ++i) audio.Play(id, 0.5f);  // more plays than channels: the oldest yields
+  audio.Play(9999, 1.0f);                              // unknown id: nothing
+  EXPECT_EQ(audio.Create({}, 44100), 0);
+  EXPECT_EQ(audio.Create({1, 2}, 0), 0);
+  audio.Close();
+  EXPECT_FALSE(audio.isOpen());
+}
+
+TEST(SdlAudio, WithoutADeviceItWarnsOnceAndStaysSilent) {
+  AudioDriver driver("no-such-driver");
+  int warnings = 0;
+  int listener = Debug::AddListener([&](LogType type, const std::string& text) {
+    if (type == LogType::Warning && text.find("Sound is off") != std::string::npos) ++warnings;
+  });
+  AudioOutput audio;
+  EXPECT_FALSE(audio.Open());
+  EXPECT_FALSE(audio.Open());
+  int id = audio.Create(std::vector<int16_t>(100, 5), 44100);
+  EXPECT_NE(id, 0);  // the game still gets a clip; it plays nothing
+  EXPECT_EQ(audio.ConvertedBytes(id), 0u);
+  audio.Play(id, 1.0f);
+  Debug::RemoveListener(listener);
+  EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace engine::sdl
