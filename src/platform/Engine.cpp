@@ -236,6 +236,7 @@ void Engine::Step() {
   s.deltaTime = s.frameCount == 1 ? 1.0f / s.targetFps : static_cast<float>(s.time - s.previousTime);
   s.previousTime = s.time;
   PlayerPrefs::SetInFrame(true);
+  SceneManager::SetFrameRunning(true);
 
   Input::BeginFrame();
   if (!s.backend->PollEvents()) Application::Quit();
@@ -255,6 +256,7 @@ void Engine::Step() {
   RunDrawing();
   Routines::ResumeAtEndOfFrame();
   SceneManager::ApplyPending();
+  SceneManager::SetFrameRunning(false);
   Input::EndFrame();
 
   PlayerPrefs::SetInFrame(false);

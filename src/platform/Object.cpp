@@ -223,11 +223,14 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   std::vector<GameObject*> subtree{root};
   for (size_t i = 0; i < subtree.size(); ++i)
     for (GameObject* ch : subtree[i]->children_) subtree.push_back(ch);
+  Scene* origin = root->scene_;
   for (GameObject* o : subtree) {
     Scene* from = o->scene_;
     kept->Adopt(from->Release(o));
     o->scene_ = kept;
   }
+  // Kept from inside a scene builder: it wakes with the rest of that scene.
+  if (origin && origin->building_) origin->wakeAfterBuild_.push_back(root);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct SceneState {
   std::unique_ptr<Scene> kept;
   Scene* active = nullptr;
   std::vector<PendingOp> pending;
+  bool frameRunning = false;
+  bool applying = false;
 };
 
 SceneState& S() {
@@ -168,7 +170,10 @@ void UnloadSceneNow(std::string_view name) {
   Debug::LogWarning("Unload of scene '" + std::string(name) + "' that is not loaded");
 }
 
+void SceneManager::SetFrameRunning(bool running) { S().frameRunning = running; }
+
 bool SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+  if (S().frameRunning && !S().applying) return LoadScene(name, mode);
   auto it = S().builders.find(name);
   if (it == S().builders.end()) {
     Debug::LogError("Scene '" + std::string(name) +
@@ -193,7 +198,10 @@ bool SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
   }
   S().active = activeAfter;
   scene->building_ = false;
-  for (GameObject* root : scene->RootObjects())
+  std::vector<GameObject*> roots = scene->RootObjects();
+  roots.insert(roots.end(), scene->wakeAfterBuild_.begin(), scene->wakeAfterBuild_.end());
+  scene->wakeAfterBuild_.clear();
+  for (GameObject* root : roots)
     if (root->activeSelf() && !root->isDestroyed()) root->NotifyActivated();
   return true;
 }
@@ -203,10 +211,12 @@ void SceneManager::ApplyPending() {
   if (S().kept) S().kept->PurgeDestroyed();
   auto ops = std::move(S().pending);
   S().pending.clear();
+  S().applying = true;
   for (auto& op : ops) {
     if (op.kind == PendingOp::Load) LoadSceneNow(op.name, op.mode);
     else UnloadSceneNow(op.name);
   }
+  S().applying = false;
 }
 
 void SceneManager::UnloadAll() {

@@ -32,6 +32,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   bool building_ = false;  // true while the scene's builder runs (Awake waits for the end)
+  std::vector<GameObject*> wakeAfterBuild_;  // objects the builder moved to the kept scene
   // Destroys every object now: OnDestroy of every component, then the objects themselves.
   void DestroyAll();
   void Adopt(std::unique_ptr<GameObject> object);
@@ -65,8 +66,11 @@ class SceneManager {
   static std::vector<Scene*> LoadedScenes();
   // The scene that holds objects kept across loads.
   static Scene* KeptScene();
-  // Loads a scene at once (outside a frame: tests and start-up).
+  // Loads a scene at once (outside a frame: tests and start-up). Inside a frame it falls back to
+  // the deferred LoadScene, so no object is freed under a running callback.
   static bool LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // The frame loop marks whether a frame is running.
+  static void SetFrameRunning(bool running);
 
   // Engine hooks: apply deferred loads/unloads, purge destroyed objects; unload everything.
   static void ApplyPending();

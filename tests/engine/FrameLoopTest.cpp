@@ -220,3 +220,45 @@ TEST_F(FrameLoop, PressedKeyIsDownForOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class Loader : public engine::Component {
+ public:
+  void Awake() override {
+    OnMessage("Go", [](const std::any&) { engine::SceneManager::LoadSceneNow("other"); });
+  }
+};
+
+class KeptFromBuilder : public testing_support::EngineTest {};
+
+TEST_F(KeptFromBuilder, ObjectKeptInsideABuilderStillWakes) {
+  bool woke = false;
+  struct Flag : engine::Component {
+    bool* woke = nullptr;
+    void Awake() override { *woke = true; }
+  };
+  Load("s", [&](engine::Scene& s) {
+    engine::GameObject* o = s.CreateObject("kept");
+    o->AddComponent<Flag>()->woke = &woke;
+    engine::GameObject::DontDestroyOnLoad(o);
+  });
+  EXPECT_TRUE(woke);
+}
+
+TEST_F(KeptFromBuilder, LoadNowInsideAFrameIsDeferredSafely) {
+  engine::SceneManager::Register("other", [](engine::Scene& s) { s.CreateObject("fresh"); });
+  struct Trigger : engine::Component {
+    void Update() override { gameObject()->SendMessage("Go"); }
+  };
+  Load("s", [](engine::Scene& s) {
+    engine::GameObject* o = s.CreateObject("loader");
+    o->AddComponent<Loader>();
+    o->AddComponent<Trigger>();
+  });
+  engine::Engine::Step();
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("other"));
+  EXPECT_NE(engine::GameObject::Find("fresh"), nullptr);
+}
+
+}  // namespace

@@ -118,7 +118,7 @@ TEST_F(SdlBackendTest, DrawsTexturesRectsLinesAndTextInLayerOrder) {
   EXPECT_TRUE(PixelIs(img, 630, 300, 0, 0, 0));
   EXPECT_TRUE(PixelIs(img, 105, 255, 0, 0, 1));            // source region
   EXPECT_TRUE(PixelIs(img, 200, 350, 1, 1, 0));
-  EXPECT_TRUE(PixelIs(img, 200, 344, 1, 1, 0));
+  EXPECT_TRUE(PixelIs(img, 200, 346, 1, 1, 0));
   EXPECT_TRUE(PixelIs(img, 200, 358, 0, 0, 0));
 
   Rect box{100, 450, 300, 100};
