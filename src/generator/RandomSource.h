@@ -45,8 +45,45 @@ class RandomSource {
   // Uniform integer in 0 … n−1 without bias (one 32-bit word, rarely more); 0 when n ≤ 1.
   int Next(int n) {
     if (n <= 1) return 0;
-    const std::uint32_t bound = static_cast<std::uint32_t>(n);
-    std::uint64_t m = static_cast<std::uint64_t>(Next32()) * bound;
+    return Bounded(Next32(), static_cast<std::uint32_t>(n));
+  }
+
+  // out[i] := Next(bounds[i]) for i = 0 … N−1 in order (every bound ≥ 2), two words at a time.
+  template <int N>
+  void NextMany(const std::uint32_t (&bounds)[N], int (&out)[N]) {
+    int i = 0;
+    if (spareLeft_) out[i++] = Next(static_cast<int>(bounds[0]));
+    if (spareLeft_) {  // that draw was rejected and opened a new output
+      for (; i < N; ++i) out[i] = Next(static_cast<int>(bounds[i]));
+      return;
+    }
+    for (; i + 1 < N; i += 2) {
+      const std::uint64_t x = NextU64();
+      const std::uint64_t m0 = (x >> 32) * bounds[i];
+      const std::uint64_t m1 = (x & 0xFFFFFFFFull) * bounds[i + 1];
+      if (static_cast<std::uint32_t>(m0) < bounds[i] || static_cast<std::uint32_t>(m1) < bounds[i + 1]) {
+        // A word may be rejected: go on one word at a time from the first of the pair.
+        spare_ = static_cast<std::uint32_t>(x);
+        spareLeft_ = true;
+        out[i] = Bounded(static_cast<std::uint32_t>(x >> 32), bounds[i]);
+        for (++i; i < N; ++i) out[i] = Next(static_cast<int>(bounds[i]));
+        return;
+      }
+      out[i] = static_cast<int>(m0 >> 32);
+      out[i + 1] = static_cast<int>(m1 >> 32);
+    }
+    if (i < N) out[i] = Next(static_cast<int>(bounds[i]));
+  }
+
+  // Advances the state by 2^128 draws (for non-overlapping parallel streams).
+  void Jump();
+
+ private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+  // Lemire's draw in 0 … bound−1 from the word w, taking further words while w is rejected.
+  int Bounded(std::uint32_t w, std::uint32_t bound) {
+    std::uint64_t m = static_cast<std::uint64_t>(w) * bound;
     std::uint32_t low = static_cast<std::uint32_t>(m);
     if (low < bound) {
       const std::uint32_t threshold = (0u - bound) % bound;
@@ -57,12 +94,6 @@ class RandomSource {
     }
     return static_cast<int>(m >> 32);
   }
-
-  // Advances the state by 2^128 draws (for non-overlapping parallel streams).
-  void Jump();
-
- private:
-  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint64_t s_[4]{};
   std::uint32_t spare_ = 0;  // low half of the last 64-bit output
   bool spareLeft_ = false;   // spare_ is still to be used

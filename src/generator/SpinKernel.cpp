@@ -111,11 +111,13 @@ SpinKernel::SpinKernel() {
   }
   for (BandSet set : {BandSet::Hard, BandSet::Easy}) {
     const auto& bands = Bands(set);
+    Reels& reels = reels_[Index(set)];
     for (int r = 0; r < kReels; ++r) {
-      ReelDraw& d = draws_[Index(set)][r];
-      d.bound = bands[r].drawBound;
+      for (int k = 0; k < kRows; ++k) {
+        reels.bounds[r * kRows + k] = static_cast<std::uint32_t>(bands[r].drawBound);
+      }
       for (int v = 0; v < kMaxDraw; ++v) {
-        d.value[v] = static_cast<std::uint8_t>(BandValue(v, bands[r].thresholds));
+        reels.value[r][v] = static_cast<std::uint8_t>(BandValue(v, bands[r].thresholds));
       }
     }
   }

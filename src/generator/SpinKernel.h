@@ -98,28 +98,26 @@ class SpinKernel {
   static const SpinKernel& Get();
 
   // Draw bound of a reel in a band set.
-  int DrawBound(BandSet set, int reel) const { return draws_[Index(set)][reel].bound; }
+  int DrawBound(BandSet set, int reel) const {
+    return static_cast<int>(reels_[Index(set)].bounds[reel * kRows]);
+  }
 
   // Fills positions 1 … 15: reel 0 rows 0 … 2, then reel 1, …; fech[1 … 3] keep the raw draws of
   // the last reel filled. Returns the grid packed (entry 0 as 0).
   template <class Rng>
   PackedGrid Fill(Rng& rng, BandSet set, int* tabela, int* fech) const {
-    const auto& reels = draws_[Index(set)];
+    const Reels& reels = reels_[Index(set)];
     Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
-    int draw[kRows + 1] = {};
-    PackedGrid g;
-    for (int r = 0; r < kReels; ++r) {
-      const ReelDraw& d = reels[r];
-      for (int k = 1; k <= kRows; ++k) {
-        draw[k] = local.Next(d.bound);
-        const int p = k + 3 * r;
-        const std::uint64_t v = d.value[draw[k]];
-        tabela[p] = static_cast<int>(v);
-        (p < 8 ? g.lo : g.hi) |= v << (8 * (p & 7));
-      }
-    }
-    for (int k = 1; k <= kRows; ++k) fech[k] = draw[k];
+    int draw[kCells];
+    local.NextMany(reels.bounds, draw);
     rng = local;
+    PackedGrid g;
+    for (int i = 0; i < kCells; ++i) {
+      const std::uint64_t v = reels.value[i / kRows][draw[i]];
+      tabela[i + 1] = static_cast<int>(v);
+      (i < 7 ? g.lo : g.hi) |= v << (8 * ((i + 1) & 7));
+    }
+    for (int k = 1; k <= kRows; ++k) fech[k] = draw[kCells - kRows + k - 1];
     return g;
   }
 
@@ -209,9 +207,11 @@ class SpinKernel {
  private:
   static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
   static constexpr int kMaxDraw = 128;
-  struct ReelDraw {
-    int bound = 0;
-    std::array<std::uint8_t, kMaxDraw> value{};  // symbol value of each draw
+  static constexpr int kCells = kReels * kRows;
+  // A band set ready to draw: the draw bound of each cell in draw order, the value of each draw.
+  struct Reels {
+    std::uint32_t bounds[kCells] = {};
+    std::array<std::array<std::uint8_t, kMaxDraw>, kReels> value{};
   };
 
   SpinKernel();
@@ -231,7 +231,7 @@ class SpinKernel {
     return three | ((a0 | b0) & kColumnSlots);
   }
 
-  std::array<std::array<ReelDraw, kReels>, 2> draws_{};  // [hard, easy][reel]
+  std::array<Reels, 2> reels_{};  // [hard, easy]
   std::array<std::uint64_t, 512> left_{};  // per map of reels 0–2: counts per slot
   std::array<std::uint64_t, 64> right_{};  // per map of reels 3–4: counts per slot
   // Per slot and map part: the reel mask of the line's cells in the map (kColumnMask for a

@@ -213,14 +213,38 @@ bool ReadSheetEntry(const Json& e, std::string& name, Rect& r, std::string* why)
   return true;
 }
 
+// The texture of a sheet's image, a file next to the sheet; id 0 (logged) when it cannot load.
+LoadedTexture SheetTexture(std::string_view path, const std::string& sheetFile,
+                           const std::string& image) {
+  std::string imageFile = fs::path(sheetFile).parent_path().string() + "/" + image;
+  std::error_code ec;
+  LoadedTexture t = fs::is_regular_file(imageFile, ec) ? TextureOf(imageFile) : LoadedTexture{};
+  if (t.id == 0)
+    ReportOnce(std::string(path) + "#image",
+               "Sheet \"" + std::string(path) + "\": image " + imageFile + " could not be loaded");
+  return t;
+}
+
+SpritePtr SheetSprite(std::string_view path, std::string name, const Rect& r, TextureId texture) {
+  auto s = std::make_shared<Sprite>();
+  s->name = std::move(name);
+  s->path = std::string(path);
+  s->texture = texture;
+  s->source = r;
+  s->width = r.w;
+  s->height = r.h;
+  s->missing = texture == 0;
+  return s;
+}
+
 std::vector<SpritePtr> ParseSheet(std::string_view path, const std::string& file,
                                   const std::string& text) {
-  std::string error;
-  auto doc = ParseJson(text, &error);
   auto fail = [&](const std::string& why) {
     ReportOnce(std::string(path), "Broken sheet \"" + std::string(path) + "\" (" + file + "): " + why);
     return std::vector<SpritePtr>{};
   };
+  std::string error;
+  auto doc = ParseJson(text, &error);
   if (!doc) return fail("not JSON: " + error);
   if (!doc->is_object()) return fail("not a JSON object");
   std::string image = JsonString(*doc, "image");
@@ -228,29 +252,16 @@ std::vector<SpritePtr> ParseSheet(std::string_view path, const std::string& file
   if (image.empty()) return fail("no \"image\"");
   if (!list || !list->is_array()) return fail("no \"sprites\" list");
 
-  std::string dir = fs::path(file).parent_path().string();
-  std::string imageFile = dir + "/" + image;
-  std::error_code ec;
-  LoadedTexture t = fs::is_regular_file(imageFile, ec) ? TextureOf(imageFile) : LoadedTexture{};
-  if (t.id == 0)
-    ReportOnce(std::string(path) + "#image",
-               "Sheet \"" + std::string(path) + "\": image " + imageFile + " could not be loaded");
-
-  std::vector<SpritePtr> out;
+  std::vector<std::pair<std::string, Rect>> entries;
   for (const Json& e : *list) {
     std::string name, why;
     Rect r;
     if (!ReadSheetEntry(e, name, r, &why)) return fail(why);
-    auto s = std::make_shared<Sprite>();
-    s->name = name;
-    s->path = std::string(path);
-    s->texture = t.id;
-    s->source = r;
-    s->width = r.w;
-    s->height = r.h;
-    s->missing = t.id == 0;
-    out.push_back(std::move(s));
+    entries.emplace_back(std::move(name), r);
   }
+  LoadedTexture t = SheetTexture(path, file, image);
+  std::vector<SpritePtr> out;
+  for (auto& [name, r] : entries) out.push_back(SheetSprite(path, std::move(name), r, t.id));
   return out;
 }
 

@@ -1,0 +1,17 @@
+// The double-up draw: a new xoshiro source per pick, seeded by the clock or by a given source.
+#include "bonus/dobra/DobraSorteio.h"
+
+#include "generator/RandomSource.h"
+
+DobraSorteio::DobraSorteio() : seed_(&RandomSource::ClockSeed) {}
+
+DobraSorteio::DobraSorteio(SeedSource seed) { SetSeedSource(std::move(seed)); }
+
+void DobraSorteio::SetSeedSource(SeedSource seed) {
+  seed_ = seed ? std::move(seed) : SeedSource(&RandomSource::ClockSeed);
+}
+
+int DobraSorteio::Sorteia() const {
+  RandomSource source(seed_());
+  return source.Next(kFaces);
+}
