@@ -6,8 +6,7 @@
 //
 // Touch scene "Morvane": the reel area spans x 196 to 755 (five reels of 111.8 px) and y 108 to
 // 414 (three rows of 102 px; row centres 159, 261 and 363, under the straight line bands at
-// y 157-162, 257-262 and 360-365). Markers of lines 1 to 11 stand left of the reels (x 176),
-// those of lines 12 to 20 right of them (x 776), those of the columns 21 to 25 under their reel.
+// y 157-162, 257-262 and 360-365).
 //
 // Keyboard scene "GameClassico": reels of 140 px centred at x 120, 260, 400, 540 and 680 (area
 // x 50 to 750), rows of 114 px from y 116 (centres 173, 287, 401); the line drawing reaches from
@@ -57,25 +56,64 @@ inline constexpr Grid kClassico{50.0f, 116.0f, 140.0f, 114.0f};
 // Size of a line marker picture ("Game/lin<n>c") in both scenes (px).
 inline constexpr engine::Vec2 kMarkerSize{34.0f, 22.0f};
 
-// Centre of the marker of each line (index = line - 1) in the scene "Morvane".
+// Centre of the marker of each line (index = line - 1) in the scene "Morvane": lines 1 to 11
+// left of the reels, 12 to 20 right of them, the columns under their reel.
 inline constexpr std::array<engine::Vec2, kLines> kMorvaneMarkers = {{
-    {176, 259}, {176, 159}, {176, 363}, {176, 85},  {176, 398},  // lines 1-5
-    {176, 122}, {176, 330}, {176, 296}, {176, 222}, {176, 240},  // lines 6-10
-    {176, 278},                                                  // line 11
-    {776, 100}, {776, 398}, {776, 380}, {776, 195}, {776, 240},  // lines 12-16
-    {776, 280}, {776, 159}, {776, 345}, {776, 148},              // lines 17-20
-    {251.9f, 444}, {363.7f, 444}, {475.5f, 444}, {587.3f, 444}, {699.1f, 444},  // columns 21-25
+    {176, 259},  // line 1
+    {176, 155},  // line 2
+    {176, 363},  // line 3
+    {176, 85},  // line 4
+    {176, 433},  // line 5
+    {176, 120},  // line 6
+    {176, 398},  // line 7
+    {176, 329},  // line 8
+    {176, 189},  // line 9
+    {176, 224},  // line 10
+    {176, 294},  // line 11
+    {776, 100},  // line 12
+    {776, 358},  // line 13
+    {776, 400},  // line 14
+    {776, 190},  // line 15
+    {776, 274},  // line 16
+    {776, 316},  // line 17
+    {776, 232},  // line 18
+    {776, 442},  // line 19
+    {776, 148},  // line 20
+    {251.9f, 444},  // line 21
+    {363.7f, 444},  // line 22
+    {475.5f, 444},  // line 23
+    {587.3f, 444},  // line 24
+    {699.1f, 444},  // line 25
 }};
 
-// Centre of the marker of each line in the scene "GameClassico" (left x 22, right x 772, columns
-// under their reel).
+// Centre of the marker of each line in the scene "GameClassico" (left x 22, right x 772, the
+// columns under their reel).
 inline constexpr std::array<engine::Vec2, kLines> kClassicoMarkers = {{
-    {22, 287}, {22, 173}, {22, 401}, {22, 130}, {22, 440},
-    {22, 150}, {22, 420}, {22, 330}, {22, 230}, {22, 250},
-    {22, 310},
-    {772, 130}, {772, 440}, {772, 420}, {772, 210}, {772, 250},
-    {772, 320}, {772, 173}, {772, 380}, {772, 150},
-    {120, 500}, {260, 500}, {400, 500}, {540, 500}, {680, 500},
+    {22, 285},  // line 1
+    {22, 192},  // line 2
+    {22, 378},  // line 3
+    {22, 130},  // line 4
+    {22, 440},  // line 5
+    {22, 161},  // line 6
+    {22, 409},  // line 7
+    {22, 347},  // line 8
+    {22, 223},  // line 9
+    {22, 254},  // line 10
+    {22, 316},  // line 11
+    {772, 130},  // line 12
+    {772, 363},  // line 13
+    {772, 401},  // line 14
+    {772, 208},  // line 15
+    {772, 285},  // line 16
+    {772, 324},  // line 17
+    {772, 246},  // line 18
+    {772, 440},  // line 19
+    {772, 169},  // line 20
+    {120, 500},  // line 21
+    {260, 500},  // line 22
+    {400, 500},  // line 23
+    {540, 500},  // line 24
+    {680, 500},  // line 25
 }};
 
 // True when the marker of line index i (0 ... 24) stands right of the reels.
