@@ -51,28 +51,16 @@ class RandomSource {
   // out[i] := Next(bounds[i]) for i = 0 … N−1 in order (every bound ≥ 2), two words at a time.
   template <int N>
   void NextMany(const std::uint32_t (&bounds)[N], int (&out)[N]) {
-    int i = 0;
-    if (spareLeft_) out[i++] = Next(static_cast<int>(bounds[0]));
-    if (spareLeft_) {  // that draw was rejected and opened a new output
-      for (; i < N; ++i) out[i] = Next(static_cast<int>(bounds[i]));
+    if (!spareLeft_) {
+      PairsFrom<0>(bounds, out);
       return;
     }
-    for (; i + 1 < N; i += 2) {
-      const std::uint64_t x = NextU64();
-      const std::uint64_t m0 = (x >> 32) * bounds[i];
-      const std::uint64_t m1 = (x & 0xFFFFFFFFull) * bounds[i + 1];
-      if (static_cast<std::uint32_t>(m0) < bounds[i] || static_cast<std::uint32_t>(m1) < bounds[i + 1]) {
-        // A word may be rejected: go on one word at a time from the first of the pair.
-        spare_ = static_cast<std::uint32_t>(x);
-        spareLeft_ = true;
-        out[i] = Bounded(static_cast<std::uint32_t>(x >> 32), bounds[i]);
-        for (++i; i < N; ++i) out[i] = Next(static_cast<int>(bounds[i]));
-        return;
-      }
-      out[i] = static_cast<int>(m0 >> 32);
-      out[i + 1] = static_cast<int>(m1 >> 32);
+    out[0] = Next(static_cast<int>(bounds[0]));
+    if (spareLeft_) {  // that draw was rejected and opened a new output
+      for (int i = 1; i < N; ++i) out[i] = Next(static_cast<int>(bounds[i]));
+      return;
     }
-    if (i < N) out[i] = Next(static_cast<int>(bounds[i]));
+    PairsFrom<1>(bounds, out);
   }
 
   // Advances the state by 2^128 draws (for non-overlapping parallel streams).
@@ -80,6 +68,29 @@ class RandomSource {
 
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+  // NextMany from entry First on, with no spare word pending: both words of each output, the
+  // high half first; a possible rejection falls back to one word at a time.
+  template <int First, int N>
+  void PairsFrom(const std::uint32_t (&bounds)[N], int (&out)[N]) {
+#pragma GCC unroll 16
+    for (int i = First; i + 1 < N; i += 2) {
+      const std::uint64_t x = NextU64();
+      const std::uint64_t m0 = (x >> 32) * bounds[i];
+      const std::uint64_t m1 = (x & 0xFFFFFFFFull) * bounds[i + 1];
+      if (static_cast<std::uint32_t>(m0) < bounds[i] ||
+          static_cast<std::uint32_t>(m1) < bounds[i + 1]) [[unlikely]] {
+        spare_ = static_cast<std::uint32_t>(x);
+        spareLeft_ = true;
+        out[i] = Bounded(static_cast<std::uint32_t>(x >> 32), bounds[i]);
+        for (int k = i + 1; k < N; ++k) out[k] = Next(static_cast<int>(bounds[k]));
+        return;
+      }
+      out[i] = static_cast<int>(m0 >> 32);
+      out[i + 1] = static_cast<int>(m1 >> 32);
+    }
+    if constexpr ((N - First) % 2 == 1) out[N - 1] = Next(static_cast<int>(bounds[N - 1]));
+  }
 
   // Lemire's draw in 0 … bound−1 from the word w, taking further words while w is rejected.
   int Bounded(std::uint32_t w, std::uint32_t bound) {

@@ -1,9 +1,5 @@
-// Draw tables of the spin kernel and the application of line effects to the spin totals.
+// Tables of the spin kernel and the application of line effects to the spin totals.
 #include "generator/SpinKernel.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace slotmath {
 
@@ -27,74 +23,45 @@ const char* AvoidedJackpotLog(const SpinTotals& totals) {
   return nullptr;
 }
 
-namespace {
-
-// Writes the map of the cells of each symbol value 1 … 10 (bit p−1 = position p holds it).
-void MapCells(PackedGrid grid, std::uint32_t* cells) {
-#if defined(__SSE2__)
-  const __m128i bytes = _mm_set_epi64x(static_cast<long long>(grid.hi),
-                                       static_cast<long long>(grid.lo));
-  for (int v = 1; v <= kSymbols; ++v) {
-    const __m128i eq = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(v)));
-    cells[v] = static_cast<std::uint32_t>(_mm_movemask_epi8(eq)) >> 1;
+CellMaps MapCells(const int* tabela) {
+  CellMaps maps;
+  for (int p = 1; p <= kReels * kRows; ++p) {
+    const unsigned i = CellMaps::Index(tabela[p]);
+    maps.of[i == 0 ? kSymbols + 1 : i] |= 1u << (p - 1);
   }
-#else
-  for (int p = 1; p < 16; ++p) {
-    const unsigned v = static_cast<unsigned>(((p < 8 ? grid.lo : grid.hi) >> (8 * (p & 7))) & 255u);
-    cells[v] |= 1u << (p - 1);
-  }
-#endif
-}
-
-}  // namespace
-
-void SpinKernel::FindHits(PackedGrid grid, std::uint32_t played, Hits& hits) const {
-  MapCells(grid, hits.cells);
-  std::uint32_t all = 0;
-  std::uint32_t bits[4] = {};
-  for (int v = 1; v <= kSymbols; ++v) {
-    const std::uint32_t found = SlotsWithThree(hits.cells[v]) & played;
-    all |= found;
-    for (int j = 0; j < 4; ++j) bits[j] |= (v >> j & 1) ? found : 0u;
-  }
-  hits.slots = all;
-  for (int j = 0; j < 4; ++j) hits.valueBits[j] = bits[j];
-}
-
-const SpinKernel& SpinKernel::Get() {
-  static const SpinKernel kernel;
-  return kernel;
+  return maps;
 }
 
 namespace {
 
-// The count table entry of a map of cells on the reels first … last (bit 0 = the first reel's
-// row 0): per five-cell slot the count of its cells in the map, per column slot whether the whole
-// reel is in it.
-std::uint64_t CountEntry(unsigned map, int first, int last) {
-  std::uint32_t low = 0, high = 0;
+// Positions of the cells of a slot's line on reels 0 … 4 (a column: its rows 0, 1, 2 and 0, 0).
+std::array<int, 5> SlotPositions(int slot) {
+  if (SpinKernel::IsColumnSlot(slot)) {
+    const auto& c = kColumns[slot - 20].positions;
+    return {c[0], c[1], c[2], c[0], c[0]};
+  }
+  return kFiveCell[slot < 20 ? slot : slot - 5].positions;
+}
+
+// Slots whose lines hold three or more cells of the map (bit p−1 = position p), and the columns
+// whose three cells are all in it.
+std::uint32_t SlotsWithThree(std::uint32_t map) {
+  std::uint32_t slots = 0;
   for (int slot = 0; slot < SpinKernel::kSlots; ++slot) {
-    if (slot >= 20 && slot < 25) {
-      const int reel = slot - 20;
-      if (reel >= first && reel <= last && ((map >> (3 * (reel - first))) & 7u) == 7u) {
-        low |= 1u << slot;
-      }
-      continue;
-    }
-    const auto& positions = kFiveCell[slot < 20 ? slot : slot - 5].positions;
-    unsigned count = 0;
-    for (int r = first; r <= last; ++r) count += (map >> (positions[r] - 1 - 3 * first)) & 1u;
-    low |= (count & 1u) << slot;
-    high |= ((count >> 1) & 1u) << slot;
+    const auto positions = SlotPositions(slot);
+    int count = 0;
+    const int cells = SpinKernel::IsColumnSlot(slot) ? 3 : 5;
+    for (int i = 0; i < cells; ++i) count += static_cast<int>((map >> (positions[i] - 1)) & 1u);
+    if (count >= 3) slots |= 1u << slot;
   }
-  return static_cast<std::uint64_t>(high) << 32 | low;
+  return slots;
 }
 
 // The reel mask entry of a map of cells on the reels first … last: the reels whose cell of the
 // slot's line is in the map; a column slot gives kColumnMask from the left part alone.
 std::uint8_t MaskEntry(int slot, unsigned map, int first, int last) {
   if (SpinKernel::IsColumnSlot(slot)) return first == 0 ? kColumnMask : 0;
-  const auto& positions = kFiveCell[slot < 20 ? slot : slot - 5].positions;
+  const auto positions = SlotPositions(slot);
   unsigned mask = 0;
   for (int r = first; r <= last; ++r) mask |= ((map >> (positions[r] - 1 - 3 * first)) & 1u) << r;
   return static_cast<std::uint8_t>(mask);
@@ -102,10 +69,16 @@ std::uint8_t MaskEntry(int slot, unsigned map, int first, int last) {
 
 }  // namespace
 
+const SpinKernel& SpinKernel::Get() {
+  static const SpinKernel kernel;
+  return kernel;
+}
+
 SpinKernel::SpinKernel() {
-  for (unsigned map = 0; map < left_.size(); ++map) left_[map] = CountEntry(map, 0, 2);
-  for (unsigned map = 0; map < right_.size(); ++map) right_[map] = CountEntry(map, 3, 4);
+  for (std::uint32_t map = 0; map < three_.size(); ++map) three_[map] = SlotsWithThree(map);
   for (int slot = 0; slot < kSlots; ++slot) {
+    const auto positions = SlotPositions(slot);
+    candidates_[slot] = {positions[2], positions[0], positions[1]};
     for (unsigned map = 0; map < 512; ++map) maskLeft_[slot][map] = MaskEntry(slot, map, 0, 2);
     for (unsigned map = 0; map < 64; ++map) maskRight_[slot][map] = MaskEntry(slot, map, 3, 4);
   }

@@ -22,23 +22,18 @@ struct NoRecords {
   void operator()(int, int, int) {}
 };
 
-// A working grid as bytes: byte p of the pair (lo: entries 0 … 7, hi: 8 … 15) is entry p of
-// tabela, 0 for values outside 1 … 10.
-struct PackedGrid {
-  std::uint64_t lo = 0;
-  std::uint64_t hi = 0;
+// The cells of each symbol value in a working grid: of[v] has bit p−1 set when position p holds
+// value v (1 … 10); of[0] stays empty and values outside 1 … 10 go to of[11].
+struct CellMaps {
+  std::uint32_t of[kSymbols + 2] = {};
+  // Index of a value in `of` (0 for values outside 1 … 10).
+  static unsigned Index(int v) {
+    return static_cast<unsigned>(v) <= static_cast<unsigned>(kSymbols) ? static_cast<unsigned>(v) : 0u;
+  }
 };
 
-// The packed form of a working grid.
-inline PackedGrid Pack(const int* tabela) {
-  PackedGrid g;
-  for (int p = 0; p < 16; ++p) {
-    const unsigned v = static_cast<unsigned>(tabela[p]);
-    const std::uint64_t byte = v <= static_cast<unsigned>(kSymbols) ? v : 0u;
-    (p < 8 ? g.lo : g.hi) |= byte << (8 * (p & 7));
-  }
-  return g;
-}
+// The cell maps of a working grid.
+CellMaps MapCells(const int* tabela);
 
 // Results of one evaluation.
 struct SpinTotals {
@@ -103,22 +98,21 @@ class SpinKernel {
   }
 
   // Fills positions 1 … 15: reel 0 rows 0 … 2, then reel 1, …; fech[1 … 3] keep the raw draws of
-  // the last reel filled. Returns the grid packed (entry 0 as 0).
+  // the last reel filled; maps receives the cells of each value.
   template <class Rng>
-  PackedGrid Fill(Rng& rng, BandSet set, int* tabela, int* fech) const {
+  void Fill(Rng& rng, BandSet set, int* tabela, int* fech, CellMaps& maps) const {
     const Reels& reels = reels_[Index(set)];
     Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
     int draw[kCells];
     local.NextMany(reels.bounds, draw);
     rng = local;
-    PackedGrid g;
+    maps = CellMaps{};
     for (int i = 0; i < kCells; ++i) {
-      const std::uint64_t v = reels.value[i / kRows][draw[i]];
-      tabela[i + 1] = static_cast<int>(v);
-      (i < 7 ? g.lo : g.hi) |= v << (8 * ((i + 1) & 7));
+      const int v = reels.value[i / kRows][draw[i]];
+      tabela[i + 1] = v;
+      maps.of[v] |= 1u << i;
     }
     for (int k = 1; k <= kRows; ++k) fech[k] = draw[kCells - kRows + k - 1];
-    return g;
   }
 
   // Adds the effect of a five-cell line holding c0 … c4 to the tally and reports its record.
@@ -145,21 +139,24 @@ class SpinKernel {
   // AddLine and AddColumn line by line, but only the lines that FindHits reports are looked up.
   template <class Sink>
   SpinTotals Evaluate(const int* tabela, int aposta, int linhas, Sink& sink) const {
-    return Evaluate(Pack(tabela), aposta, linhas, sink);
+    return Evaluate(tabela, MapCells(tabela), aposta, linhas, sink);
   }
-  // The same for a packed grid.
+  // The same with the grid's cell maps at hand.
   template <class Sink>
-  SpinTotals Evaluate(PackedGrid grid, int aposta, int linhas, Sink& sink) const {
-    Hits hits;
-    FindHits(grid, PlayedSlots(linhas), hits);
+  SpinTotals Evaluate(const int* tabela, const CellMaps& maps, int aposta, int linhas,
+                      Sink& sink) const {
     SpinTally t;
     const PayTable& pay = PayTable::Get();
-    for (std::uint32_t left = hits.slots; left; left &= left - 1) {
+    for (std::uint32_t left = FindHits(maps, PlayedSlots(linhas)); left; left &= left - 1) {
       const int slot = std::countr_zero(left);
+      const auto& candidates = candidates_[slot];
       int v = 0;
-      for (int j = 0; j < 4; ++j) v |= static_cast<int>((hits.valueBits[j] >> slot) & 1u) << j;
-      const std::uint32_t cells = hits.cells[v];
-      const unsigned mask = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
+      unsigned mask = 0;
+      for (int c = 0; c < 3; ++c) {  // the value on three cells lies on reel 2, 0 or 1
+        v = tabela[candidates[c]];
+        mask = SlotMask(slot, maps.of[CellMaps::Index(v)]);
+        if ((kThreeOrMore >> mask) & 1u) break;
+      }
       const SlotAward& a = pay.Award(IsColumnSlot(slot), v, mask);
       t.Add(a);
       if (a.record()) sink(slot + 1, v, a.level);
@@ -176,8 +173,9 @@ class SpinKernel {
                           Sink& sink, OnAvoided&& onAvoided) const {
     for (;;) {
       sink.Clear();
-      const PackedGrid grid = Fill(rng, set, tabela, fech);
-      const SpinTotals totals = Evaluate(grid, aposta, linhas, sink);
+      CellMaps maps;
+      Fill(rng, set, tabela, fech, maps);
+      const SpinTotals totals = Evaluate(tabela, maps, aposta, linhas, sink);
       const char* avoided = AvoidedJackpotLog(totals);
       if (avoided == nullptr) return totals;
       onAvoided(avoided);
@@ -194,15 +192,13 @@ class SpinKernel {
     return bits;
   }
 
-  // The slots of a grid that hold three or more cells of one symbol value.
-  struct Hits {
-    std::uint32_t slots = 0;         // bits of those slots (among the played ones)
-    std::uint32_t valueBits[4] = {};  // bit j of the value that fills each slot in `slots`
-    std::uint32_t cells[kSymbols + 1] = {};  // per value, its cells (bit p−1 = position p)
-  };
-  // Finds them: per value, the map of its cells gives through two count tables the number of its
-  // cells on every line at once (bit-sliced, one bit per slot).
-  void FindHits(PackedGrid grid, std::uint32_t played, Hits& hits) const;
+  // The played slots (bits) of a grid that hold three or more cells of one value: per value, the
+  // map of its cells gives these slots through one table.
+  std::uint32_t FindHits(const CellMaps& maps, std::uint32_t played) const {
+    std::uint32_t all = 0;
+    for (int v = 1; v <= kSymbols; ++v) all |= three_[maps.of[v]];
+    return all & played;
+  }
 
  private:
   static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
@@ -217,25 +213,18 @@ class SpinKernel {
   SpinKernel();
   static int Index(BandSet set) { return set == BandSet::Easy ? 1 : 0; }
 
-  // Slots whose lines hold three or more cells of the map, and the columns whose three cells are
-  // all in it. left_ and right_ give, per slot, the count of the line's cells in the map on
-  // reels 0–2 and on reels 3–4 as two bits (low word bit 0, high word bit 1); a full column sets
-  // its slot in the low word only.
-  std::uint32_t SlotsWithThree(std::uint32_t map) const {
-    const std::uint64_t e = left_[map & 511u];
-    const std::uint64_t f = right_[(map >> 9) & 63u];
-    const auto a0 = static_cast<std::uint32_t>(e), a1 = static_cast<std::uint32_t>(e >> 32);
-    const auto b0 = static_cast<std::uint32_t>(f), b1 = static_cast<std::uint32_t>(f >> 32);
-    // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
-    const std::uint32_t three = (a1 & (a0 | b0 | b1)) | (a0 & b1);
-    return three | ((a0 | b0) & kColumnSlots);
+  // Reel mask of the cells of a slot's line that are in the map (kColumnMask for a full column).
+  unsigned SlotMask(int slot, std::uint32_t map) const {
+    return maskLeft_[slot][map & 511u] | maskRight_[slot][(map >> 9) & 63u];
   }
 
   std::array<Reels, 2> reels_{};  // [hard, easy]
-  std::array<std::uint64_t, 512> left_{};  // per map of reels 0–2: counts per slot
-  std::array<std::uint64_t, 64> right_{};  // per map of reels 3–4: counts per slot
-  // Per slot and map part: the reel mask of the line's cells in the map (kColumnMask for a
-  // column slot).
+  // Per map of 15 cells: the slots whose lines hold three or more of them and the full columns.
+  std::array<std::uint32_t, 1u << 15> three_{};
+  // Per slot: positions of its cells on reels 2, 0 and 1 (any cell of a column).
+  std::array<std::array<int, 3>, kSlots> candidates_{};
+  // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
+  // (kColumnMask for a full column).
   std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};
   std::array<std::array<std::uint8_t, 64>, kSlots> maskRight_{};
 };

@@ -1,0 +1,462 @@
+// The round controller of the game scenes "Morvane" (touch) and "GameClassico" (keyboard cabinet).
+// It lives on the scene object "Main Camera" and holds the bet and line selection, runs a round from
+// the spin request through the outcome generator, the stop of the reels and the evaluation to the
+// presentation of wins, keeps the credit and the pending prize, runs autoplay and the attract mode,
+// opens and closes the bonus scenes and the pay table, takes credit entries and cash-outs, and feeds
+// and pays the three jackpot pools. Every movement of money also moves a meter of the store.
+//
+// The implementation is split by concern:
+//   MainScript.cpp       scene start, first frame, frame callbacks, messages, button operations
+//   MainScriptRound.cpp  spin request, outcome, reel stops, evaluation, bonus check, autoplay, menu
+//   MainScriptMoney.cpp  credit entry, pending prize, collection, pay-out, jackpot pools
+//   MainScriptBonus.cpp  opening and closing of the bonus scenes, the double-up and the pay table
+//   MainScriptReels.cpp  reel cells and covers, line markers, win highlights, attract mode, texts
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/lines/AttractMode.h"
+#include "game/lines/GameTexts.h"
+#include "game/lines/LineMarkers.h"
+#include "game/lines/LineTable.h"
+#include "game/reels/ReelSet.h"
+#include "platform/Event.h"
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+class Database;
+class GeneratorNew2;
+namespace engine {
+class Animator;
+class AudioSource;
+class Text;
+}  // namespace engine
+
+class MainScript : public engine::Component {
+ public:
+  // ---- Constants ---------------------------------------------------------------------------------
+
+  // Number of reels, rows and lines of the screen.
+  static constexpr int kReels = 5;
+  static constexpr int kRows = 3;
+  static constexpr int kLines = 25;
+  // Ticks (frames) between the last credit entry and its application.
+  static constexpr int kEntryTicks = 33;
+  // Scene names of the bonus games, the double-up, the pay table and the menu.
+  static constexpr const char* kSceneMorango = "morango";
+  static constexpr const char* kSceneCaldeirao = "Caldeirao";
+  static constexpr const char* kSceneAbobora = "caldeirao";
+  static constexpr const char* kSceneRoleta = "roleta";
+  static constexpr const char* kSceneDados = "dados";
+  static constexpr const char* kSceneDobra = "dobra";
+  static constexpr const char* kSceneTabela = "tabela";
+  static constexpr const char* kSceneMenu = "Menu";
+  // The keyboard cabinet's scene name.
+  static constexpr const char* kSceneClassico = "GameClassico";
+
+  // ---- Parts of the screen the controller drives ----------------------------------------------------
+
+  // The fifteen cells, the five covers and the spinning flags.
+  ReelSet reels;
+  // The 25 line markers and which lines are lit.
+  LineMarkers markers;
+  // The attract mode (routines run on this controller).
+  AttractMode attract;
+  // The texts of the screen.
+  GameTexts texts;
+
+  MainScript();
+
+  // ---- Bet, lines and credit -----------------------------------------------------------------------
+
+  // Player's credit in credits (whole numbers in practice); loaded from the store at start.
+  double credito = 0;
+  // Bet per line, 1 to 40 (default 4).
+  int apBet = 4;
+  // Number of played lines: 1, 5, 9, 15 or 25 (default 25).
+  int lineBet = 25;
+  // Which line markers are lit.
+  paylines::LineFlags& linhas = markers.linhas;
+  // Pending prize of the current round in credits, not yet in the credit; saved at every change.
+  int premio = 0;
+  // Amount credited by the last collection (shown as "PAGO: ").
+  int pago = 0;
+
+  // ---- Round flags ---------------------------------------------------------------------------------
+
+  // A round is in progress: from an accepted spin to the end of its evaluation.
+  bool jogando = false;
+  // Reel i is still spinning.
+  std::array<bool, kReels>& rolo = reels.rolo;
+  // The outcome of the running round is fixed, so a quick stop may be requested.
+  bool podeFrear = false;
+  // A quick stop was requested in this round.
+  bool skip = false;
+  // Set by every spin request; the evaluation runs only when it is set and clears it.
+  bool newRound = false;
+  // The double-up is offered.
+  bool canDouble = false;
+  // A prize (or a bonus result) waits to be collected into the credit.
+  bool pgAgendado = false;
+  // A bonus game is due or running.
+  bool TemBonus = false;
+  // A bonus scene is in front.
+  bool bonusShow = false;
+  // Pending bonus games by kind: 0 strawberry, 1 cauldron, 2 roulette, 3 dice.
+  std::array<int, 4> bonusToCall{};
+  // Autoplay is on.
+  bool jogaAuto = false;
+  // Buttons react (off while a winner pop-up of the jackpot room or the tournament is open).
+  bool canInteract = true;
+  // Suppresses the drawing of paylines on the touch scene.
+  bool dontDrawLine = false;
+
+  // ---- Pay-out and credit entry ----------------------------------------------------------------------
+
+  // Pay-out screen open.
+  bool sPgt = false;
+  // Presses of the pay-out button in a row.
+  int cliques = 0;
+  // Credits entered but not yet applied.
+  double eFix = 0;
+  // Ticks left before the entered credits are applied (33 after each entry).
+  int waiter = 0;
+
+  // ---- Jackpot pools ------------------------------------------------------------------------------
+
+  // Pools 1, 2 and 3 in money units (small, middle, large), as shown and contributed to.
+  float acumMin = 0, acumMed = 0, acumMax = 0;
+  // Jackpot contribution percentage.
+  float acupor = 0;
+  // Which pool receives the next contribution: 0 pool 2, 1 pool 3, 2 pool 1.
+  int acuVez = 0;
+
+  // ---- Score ----------------------------------------------------------------------------------------
+
+  // Score of the game scene and its gain per credit bet (default 0.0001).
+  float score = 0, ajuste = 0.0001f;
+
+  // ---- Grid, lines and scene links --------------------------------------------------------------------
+
+  // Symbol index 0 to 9 of the current outcome by reel and row (row 0 top).
+  paylines::TileGrid slotTileValues{};
+  // Symbol on each line at each reel, filled by the evaluation for lines 1 to 20.
+  paylines::LineGrid plna{};
+  // Row crossed by each line on each reel (filled at scene start from the line table).
+  paylines::LineGrid slotLinhas{};
+  // Symbol cells by reel and row ("slot_0" … "slot_14").
+  std::array<std::array<Slot*, kRows>, kReels>& slots = reels.slots;
+  // Reel covers by reel (linked by the scene).
+  std::array<Roll*, kReels>& rolos = reels.rolos;
+  // Line markers "lcut_0" … "lcut_24" (marker i for line i + 1).
+  std::array<engine::GameObject*, kLines>& lcut = markers.lcut;
+  // The outcome generator on the same object.
+  GeneratorNew2* gen = nullptr;
+  // The results of the round's outcome, copied from the generator when the reels start.
+  struct Outcome {
+    // One line win: line index 0 … 24, winning symbol index, award level (caseId).
+    struct Win {
+      int linha = 0, valor = 0, caseId = 0;
+    };
+    std::vector<Win> premios;     // line wins in presentation order
+    int nBonus = 0;               // credits won on lines
+    std::array<int, 4> bonus{};   // ctrba, ctrbb, ctrbc, ctrbd
+    bool saiuac1 = false;         // five pumpkins: pool 3
+    bool saiuac2 = false;         // four pumpkins: pool 1
+    bool saiuac3 = false;         // five devils: pool 2
+  };
+  Outcome outcome;
+  // The machine store on the object tagged "Dbase".
+  Database* dbase = nullptr;
+
+  // ---- Scene and theme ----------------------------------------------------------------------------
+
+  // The scene is the keyboard cabinet "GameClassico".
+  bool keyboard = false;
+  // Name of the current theme.
+  std::string jogoSelecionado;
+  // 0 until the first frame has set up the screen, then 1.
+  int start = 0;
+  // Attract mode on, and the line it shows (line index).
+  bool& demoMode = attract.demoMode;
+  int& lineTest = attract.lineTest;
+
+  // ---- Operator-server state (used by the operator link) -------------------------------------------
+
+  // Device identifier ("dispositivo", default "default") and last release version ("lastversion").
+  std::string dispositivo;
+  int lastversion = 0;
+  // Idle counter, reset by every player action; last sync counter.
+  int lastActivity = 0;
+  int lastSync = 0;
+  // A readings upload is owed to the operator server.
+  bool enviarLeitura = false;
+
+  // ---- Objects set by the scene ---------------------------------------------------------------------
+
+  // The animator of the double-up button (states "dobraButton" and "nothing").
+  engine::Animator* dobra = nullptr;
+  // Object shown while the credit is below 1.
+  engine::GameObject* ic = nullptr;
+  // Text of the line count.
+  engine::Text* txtLinha = nullptr;
+  // The pay-out screen.
+  engine::GameObject* pgtScreen = nullptr;
+  // The game's buttons and the ranking strip, hidden while a bonus game is shown.
+  engine::GameObject* mainCanvas = nullptr;
+  engine::GameObject* rankCanvas = nullptr;
+
+  // ---- Events (listeners set by the scene) --------------------------------------------------------
+
+  // A spin is accepted, before the bet is taken.
+  engine::Event<> onPlay;
+  // A spin is refused because the credit is below the total bet.
+  engine::Event<> onNotEnoughtCredits;
+  // The reels start.
+  engine::Event<> onStartRolls;
+  // The reels have stopped (also after a quick stop).
+  engine::Event<> onStopRolls;
+  // A winning line of award level 0 … 4 is presented; onAward1 also for a round with a bonus.
+  engine::Event<> onAward0, onAward1, onAward2, onAward3, onAward4;
+  // After a prize is collected and after a reward is credited.
+  engine::Event<> onTextCreditChange;
+  // After a prize is collected.
+  engine::Event<> OnPago;
+
+  // ---- Engine callbacks ---------------------------------------------------------------------------
+
+  // Registers the named messages "DefinirCreditos", "ToggleDrawLine", "DesativaAuto", "PoeCredito".
+  void Awake() override;
+  // Scene start: store values, operator routines, frame rate, reels and lines, generator.
+  void Start() override;
+  // Test keys, first-frame set-up, credit indicator, double-up button, keys.
+  void Update() override;
+  // Per-frame texts, the paid text, the autoplay indicator and the paylines.
+  void OnGUI() override;
+
+  // ---- Button operations ----------------------------------------------------------------------------
+
+  // Spin request (autoplay off, in the game screen, canInteract).
+  void Jogar();
+  // Bet per line + 1; 40 wraps to 1.
+  void Aposta();
+  // Bet per line − 1, not below 1.
+  void ApostaMenos();
+  // Line count 1 → 5 → 9 → 15 → 25 (25 stays).
+  void Linhas();
+  // Line count 25 → 15 → 9 → 5 → 1 (1 stays).
+  void LinhasMenos();
+  // Maximum bet (40 × 25) and spin.
+  void ApmClick();
+  // Toggles autoplay.
+  void jAutoClick();
+  // Opens the double-up while it is offered; otherwise runs the key check.
+  void DobrarNew();
+  // Opens the pay table.
+  void Tabela_Click();
+  // Pay-out button: opens the pay-out screen on the third press in a row.
+  void PagamentoClick();
+  // Closes the pay-out screen without paying.
+  void CancelarPagamento();
+  // Collects the pending prize and returns to the menu.
+  void menuClik();
+  // Loads the menu scene.
+  void ExitMenu();
+
+  // ---- Round ------------------------------------------------------------------------------------------
+
+  // Spin request: completes a pay-out, collects a waiting prize, starts a round or asks a quick stop.
+  void Joga();
+  // Outcome generation: generator, value watchdog, score, final symbols under the covers.
+  void Gera();
+  // Finds the generator on this object; false when there is none.
+  bool FindGenerator();
+  // Initialises the generator (once, at scene start).
+  void InitGenerator();
+  // Name of the current theme ("Morvane").
+  static std::string CurrentThemeName();
+  // The five-pumpkin award clears the four-pumpkin flag (also in the generator).
+  void ClearFourPumpkins();
+  // Starts the reels: onStartRolls, double-up withdrawn, outcome, spin animations.
+  void AnimaRolos();
+  // Stop routine: 0.3 s, then reels 0 to 4 one by one (unless a quick stop came first), then the
+  // evaluation.
+  engine::Routine PrepareStop();
+  // Quick stop: all reels at once, onStopRolls, 0.5 s, evaluation.
+  engine::Routine ParaRolosSeco();
+  // Evaluation of the round (runs once per round).
+  engine::Routine Verifica();
+  // End of round: jackpot contribution of a losing round, jogando off.
+  void PosVerifica();
+  // Bonus check: opens the next bonus game won, or clears TemBonus.
+  engine::Routine CheckBonus();
+  // Opens the first bonus game with a count above 0 (strawberry, cauldron, roulette, dice).
+  void CallBonus();
+  // Line selection: markers 1 to l lit (or the double-up opened while it is offered).
+  void SetLines(int l);
+  // Maximum bet routine: 40 × 25, 0.25 s, spin request.
+  engine::Routine Maximo();
+  // Autoplay toggle routine and the autoplay loop (a spin request every 1.5 s).
+  engine::Routine Joga_Auto();
+  engine::Routine autoStart();
+  // Menu routine: collection, 1 s, the menu scene.
+  engine::Routine Menu();
+  // Key check: A roulette, S cauldron, D strawberry, G dice; credit keys on the keyboard cabinet.
+  void OnKey();
+  // Reloads credit, pools and percentage from the store.
+  void GetDbValues();
+
+  // ---- Named messages ---------------------------------------------------------------------------------
+
+  // toggle false: line drawing and buttons off; true: on again.
+  void ToggleDrawLine(bool toggle);
+  // Autoplay off.
+  void DesativaAuto();
+
+  // ---- Credit and pending prize --------------------------------------------------------------------
+
+  // Credit entry of valor credits (applied once, 33 ticks after the last entry of a burst).
+  void PoeCredito(int valor);
+  // Countdown routine of the credit entry.
+  engine::Routine PreFix();
+  // Applies the entered credits: credit and meter 0.
+  void FixEntrada();
+  // Credits a reward: credit and meter 3.
+  void DefinirCreditos(int cred);
+  // The pending prize (credits).
+  int GetPremio() const { return premio; }
+  // Pending prize := valor; saved.
+  void SetPremio(int valor);
+  // pgAgendado := true when the pending prize is above 0.
+  void SetPremio();
+  // "nivel" += valor ÷ 30; pending prize += valor; saved.
+  void IncreasePremio(int valor);
+  // Pending prize := 0; saved.
+  void ResetPremio();
+  // Writes the pending prize under "premio_pendente" and flushes.
+  void SavePremio();
+  // Collection routine: after 0.5 s the pending prize goes into the credit.
+  engine::Routine paga();
+  // Pay-out: opens the pay-out screen, or confirms it when open.
+  void Paga();
+
+  // ---- Jackpot pools ------------------------------------------------------------------------------
+
+  // Contribution of a losing round of n credits (bet minus prize) to the pool whose turn it is.
+  void SetAcumulado(int n);
+  // Plays the sound of the scene object "sndAcumulado".
+  void PlayAcumulado();
+  // Jackpot award of the flags the generator reports (evaluation step).
+  void PagaAcumulado();
+  // Stores release order 0; the operator link reports the lock to the server.
+  void TravarAcumulado();
+  // Animated pool awards of pools 3, 2 and 1 (no game flow starts them).
+  engine::Routine SaiAcumuladoMax();
+  engine::Routine SaiAcumuladoMed();
+  engine::Routine SaiAcumuladoMin();
+
+  // ---- Bonus games, double-up and pay table ------------------------------------------------------
+
+  // Open the strawberry pick, the dice, the roulette, the cauldron (routine), its pumpkin variant.
+  void ShowMorango();
+  void ShowDados();
+  void ShowRoleta();
+  engine::Routine ShowCaldeirao();
+  void ShowAbobora();
+  // Opens the pay table.
+  void ShowTabela();
+  // Called by the bonus scenes when they close.
+  void ExitMorango();
+  void ExitDados();
+  void ExitRoleta();
+  void ExitCaldeirao(int n);
+  void ExitDobra();
+  void ExitTabela();
+  // Cauldron inputs of the shared scene state.
+  void SetCaldPremio(int n);
+  void SetCaldBonus(int n);
+  void SetCaldCredito(int n);
+
+  // ---- Reels ------------------------------------------------------------------------------------------
+
+  // Finds the cells and markers, fills the line table, apBet 4, lineBet 25; starts the credit monitor.
+  void InitSlot();
+  // Finds the text elements of the screen and applies the theme colours.
+  void InitRolos();
+  // Reel shows the three symbols from top to bottom.
+  void SetSlot(int reel, int top, int middle, int bottom);
+  // Random symbols on all cells.
+  void RandSlot();
+  // Stops the win animation of all fifteen cells.
+  void RemoveAnimSlot();
+  // True while any reel is marked spinning.
+  bool Rodando() const;
+
+  // ---- Lines and win presentation -------------------------------------------------------------------
+
+  // All lines unlit and markers hidden.
+  void LimpaLinhas();
+  // Line index l lit and its marker shown.
+  void ShowLine(int l);
+  // Each marker shown exactly when its line is lit.
+  void showCut();
+  // Highlights the winning cells of line index linha for symbol figura.
+  void HighLightSlot(int linha, int figura);
+  // Starts the win animation of those cells and offers the double-up unless autoplay is on.
+  void ShowAnimSlotWin(int linha, int figura);
+  // Only line index l lit.
+  void TestaLinha(int l);
+  // One step of the attract mode.
+  void LinhaDemo();
+  // Starts the attract mode (game screen, no credit, no prize, no round).
+  void DemoDisplay();
+  // Credit monitor: asks for the attract mode while there is no credit.
+  void MonitCred();
+  // The per-frame texts.
+  void drawTexts();
+
+  // ---- Operator-server link ---------------------------------------------------------------------------
+
+  // The one place where the operator-server routines of the game scene start (see the .cpp).
+  void StartOperatorServerRoutines();
+  // Money moved: the readings upload is owed to the operator server.
+  void RequestReadingsUpload();
+
+  // ---- Queries used by the scenes and tests ------------------------------------------------------
+
+  // Total bet of a spin (apBet × lineBet).
+  int TotalBet() const { return apBet * lineBet; }
+  // True when the game screen is in front.
+  static bool InGameScreen();
+
+ private:
+  // Last state asked of the double-up button's animator.
+  bool dobraAnimating_ = false;
+  bool dobraStateSet_ = false;
+  // The key check is running (DobrarNew runs it too).
+  bool inKeyCheck_ = false;
+
+  // First-frame set-up of the screen.
+  void FirstFrame();
+  // Stores the credit as an int (flushes).
+  void StoreCredito();
+  // The values the texts show.
+  GameTexts::Values TextValues() const;
+  // Raises the award event of a level (0 … 4; other levels raise none).
+  void RaiseAward(int level);
+  // Jackpot award of one pool (0, 1, 2 = pools 1, 2, 3).
+  void AwardPool(int pool);
+  // Loads a bonus or pay-table scene additively; false (with a logged error) when it is missing.
+  bool LoadOverlay(const char* scene);
+  // A bonus scene could not be opened: the round goes on as after that bonus with no result.
+  void BonusUnavailable(int kind);
+  // Common close of the strawberry, dice, roulette and cauldron scenes.
+  void CloseBonus(int kind);
+  // Animated award of one pool (0, 1, 2 = pools 1, 2, 3).
+  engine::Routine SaiAcumulado(int pool);
+  // Pay-out screen: open it, or confirm it.
+  void OpenPayout();
+  void ConfirmPayout();
+};

@@ -1,0 +1,161 @@
+// Opening and closing of the screens loaded over the game scene: the four bonus games, the
+// cauldron's pumpkin variant, the double-up and the pay table. A bonus scene that is not available
+// in this build ends its bonus at once without a result, so the round stays consistent: the prize
+// won so far keeps waiting and the next bonus of the round (if any) is opened.
+#include <string>
+
+#include "game/MainScript.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "store/Variaveis.h"
+
+using engine::Routine;
+using engine::WaitForSeconds;
+
+namespace {
+
+// Wait before the cauldron opens, in seconds.
+constexpr double kCaldeiraoDelay = 1.0;
+
+// Bonus kinds (index into bonusToCall).
+constexpr int kMorango = 0;
+constexpr int kCaldeirao = 1;
+constexpr int kRoleta = 2;
+constexpr int kDados = 3;
+
+void ShowObject(engine::GameObject* object, bool visible) {
+  if (object) object->SetActive(visible);
+}
+
+}  // namespace
+
+bool MainScript::LoadOverlay(const char* scene) {
+  if (!engine::SceneManager::IsRegistered(scene)) {
+    engine::Debug::LogError(std::string("Cena '") + scene +
+                            "' nao disponivel: a tela nao abre e a rodada continua");
+    return false;
+  }
+  return engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Additive);
+}
+
+void MainScript::BonusUnavailable(int kind) {
+  bonusToCall[kind] = 0;
+  if (kind == kCaldeirao) Variaveis::isAbobora = false;
+  bonusShow = false;
+  Variaveis::curScene = Variaveis::mainScene;
+  if (premio > 0) pgAgendado = true;
+  ShowObject(mainCanvas, true);
+  ShowObject(rankCanvas, true);
+  StartRoutine(CheckBonus(), "CheckBonus");
+}
+
+// ---- Bonus games -----------------------------------------------------------------------------------
+
+void MainScript::ShowMorango() {
+  bonusShow = true;
+  Variaveis::curScene = Variaveis::morangoScene;
+  if (!LoadOverlay(kSceneMorango)) BonusUnavailable(kMorango);
+}
+
+Routine MainScript::ShowCaldeirao() {
+  bonusShow = true;
+  Variaveis::caldBonus = bonusToCall[kCaldeirao];
+  Variaveis::caldCredito = static_cast<int>(credito);
+  Variaveis::caldPremio = premio;
+  co_await WaitForSeconds{kCaldeiraoDelay};
+  Variaveis::curScene = Variaveis::caldeiraoScene;
+  Variaveis::credito = static_cast<int>(credito);
+  if (!LoadOverlay(kSceneCaldeirao)) BonusUnavailable(kCaldeirao);
+}
+
+void MainScript::ShowAbobora() {
+  bonusShow = true;
+  Variaveis::caldBonus = apBet * bonusToCall[kCaldeirao];
+  Variaveis::caldCredito = static_cast<int>(credito);
+  Variaveis::caldPremio = premio;
+  Variaveis::isAbobora = true;
+  Variaveis::curScene = Variaveis::caldeiraoScene;
+  Variaveis::credito = static_cast<int>(credito);
+  if (!LoadOverlay(kSceneAbobora)) BonusUnavailable(kCaldeirao);
+}
+
+void MainScript::ShowRoleta() {
+  bonusShow = true;
+  Variaveis::curScene = Variaveis::roletaScene;
+  Variaveis::credito = static_cast<int>(credito);
+  if (!LoadOverlay(kSceneRoleta)) BonusUnavailable(kRoleta);
+}
+
+void MainScript::ShowDados() {
+  bonusShow = true;
+  Variaveis::curScene = Variaveis::dadoScene;
+  Variaveis::credito = static_cast<int>(credito);
+  if (!LoadOverlay(kSceneDados)) BonusUnavailable(kDados);
+}
+
+void MainScript::CloseBonus(int kind) {
+  bonusToCall[kind] = 0;
+  if (kind == kCaldeirao) Variaveis::isAbobora = false;
+  bonusShow = false;
+  pgAgendado = true;
+  StartRoutine(CheckBonus(), "CheckBonus");
+  canDouble = true;
+  ShowObject(mainCanvas, true);
+  ShowObject(rankCanvas, true);
+}
+
+void MainScript::ExitMorango() { CloseBonus(kMorango); }
+void MainScript::ExitDados() { CloseBonus(kDados); }
+void MainScript::ExitRoleta() { CloseBonus(kRoleta); }
+
+void MainScript::ExitCaldeirao(int n) {
+  if (n != 0)
+    ShowAbobora();
+  else
+    CloseBonus(kCaldeirao);
+}
+
+void MainScript::SetCaldPremio(int n) { Variaveis::caldPremio = n; }
+void MainScript::SetCaldBonus(int n) { Variaveis::caldBonus = n; }
+void MainScript::SetCaldCredito(int n) { Variaveis::caldCredito = n; }
+
+// ---- Double-up -----------------------------------------------------------------------------------
+
+void MainScript::DobrarNew() {
+  if (!(canDouble && canInteract)) {
+    OnKey();
+    return;
+  }
+  Variaveis::curScene = Variaveis::dobraScene;
+  canDouble = false;
+  if (!LoadOverlay(kSceneDobra)) {
+    Variaveis::curScene = Variaveis::mainScene;
+    ExitDobra();
+  }
+}
+
+void MainScript::ExitDobra() {
+  canDouble = false;
+  if (premio > 0) pgAgendado = true;
+}
+
+// ---- Pay table -------------------------------------------------------------------------------------
+
+void MainScript::Tabela_Click() {
+  cliques = 0;
+  if (canInteract && !jogaAuto && InGameScreen() && !jogando) ShowTabela();
+}
+
+void MainScript::ShowTabela() {
+  ShowObject(mainCanvas, false);
+  Variaveis::curScene = Variaveis::tabelaScene;
+  if (!LoadOverlay(kSceneTabela)) {
+    Variaveis::curScene = Variaveis::mainScene;
+    ExitTabela();
+  }
+}
+
+void MainScript::ExitTabela() {
+  ShowObject(rankCanvas, true);
+  ShowObject(mainCanvas, true);
+}

@@ -1,0 +1,55 @@
+// The keyboard of the game scene: the test keys that start a bonus game directly (A roulette,
+// S cauldron, D strawberry, G dice; Space is read in Update), and on the keyboard cabinet
+// "GameClassico" the keys of the buttons and the credit keys 1, 2 and 5 (100, 200 and 500 credits
+// while the store's "creditos_por_teclado" allows it).
+#include "game/MainScript.h"
+#include "platform/Input.h"
+#include "store/Database.h"
+
+using engine::Input;
+using engine::Key;
+
+namespace {
+
+// A credit key and the credits it enters.
+struct CreditKey {
+  Key key;
+  int credits;
+};
+constexpr CreditKey kCreditKeys[] = {{Key::Alpha1, 100}, {Key::Alpha2, 200}, {Key::Alpha5, 500}};
+
+// A key of the cabinet and the button operation it presses.
+struct ButtonKey {
+  Key key;
+  void (MainScript::*operation)();
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {Key::Return, &MainScript::Jogar},       {Key::KeypadEnter, &MainScript::Jogar},
+    {Key::Up, &MainScript::Aposta},          {Key::Down, &MainScript::ApostaMenos},
+    {Key::Right, &MainScript::Linhas},       {Key::Left, &MainScript::LinhasMenos},
+    {Key::M, &MainScript::ApmClick},         {Key::X, &MainScript::jAutoClick},
+    {Key::F, &MainScript::DobrarNew},        {Key::T, &MainScript::Tabela_Click},
+    {Key::P, &MainScript::PagamentoClick},   {Key::C, &MainScript::CancelarPagamento},
+    {Key::Escape, &MainScript::menuClik},
+};
+
+}  // namespace
+
+void MainScript::OnKey() {
+  if (inKeyCheck_) return;  // DobrarNew runs the key check; a key that calls DobrarNew must not loop
+  inKeyCheck_ = true;
+  // Test keys: each opens its bonus game at once, in any state of the round.
+  constexpr std::pair<Key, int> kBonusKeys[] = {{Key::A, 2}, {Key::S, 1}, {Key::D, 0}, {Key::G, 3}};
+  for (const auto& [key, kind] : kBonusKeys)
+    if (Input::GetKeyDown(key)) {
+      bonusToCall[kind] = 1;
+      CallBonus();
+    }
+  if (keyboard) {
+    for (const ButtonKey& b : kButtonKeys)
+      if (Input::GetKeyDown(b.key)) (this->*b.operation)();
+    for (const CreditKey& c : kCreditKeys)
+      if (Input::GetKeyDown(c.key) && dbase->GetCreditosPorTeclado()) PoeCredito(c.credits);
+  }
+  inKeyCheck_ = false;
+}

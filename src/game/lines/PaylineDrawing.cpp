@@ -1,0 +1,54 @@
+// Drawing of the lit paylines through the stroke primitive.
+#include "game/lines/PaylineDrawing.h"
+
+#include <cmath>
+
+#include "game/lines/DrawLine.h"
+#include "game/lines/LineColors.h"
+
+namespace paylines {
+
+namespace {
+
+// Direction in which the strokes of a segment follow each other: down for a flat segment, right
+// for a steep one.
+engine::Vec2 BandStep(const Segment& s, float spacing) {
+  const float dx = std::fabs(s.b.x - s.a.x), dy = std::fabs(s.b.y - s.a.y);
+  return dx >= dy ? engine::Vec2{0, spacing} : engine::Vec2{spacing, 0};
+}
+
+// Colour of stroke k of n in a standard band: the two outer strokes in the edge colour.
+engine::Color StandardColor(const LineColor& c, int k, int n) {
+  if (n < 3) return c.main;
+  return (k == 0 || k == n - 1) ? c.edge : c.main;
+}
+
+}  // namespace
+
+std::vector<Stroke> Strokes(LineSet set, int linha) {
+  std::vector<Stroke> out;
+  const LineColor& colors = ColorOf(linha);
+  const float spacing = set == LineSet::Classic ? kClassicDoubleGap : 1.0f;
+  for (const Segment& s : Segments(set, linha)) {
+    const engine::Vec2 step = BandStep(s, spacing);
+    for (int k = 0; k < s.strokes; ++k) {
+      const engine::Vec2 offset = step * static_cast<float>(k);
+      const engine::Color color = set == LineSet::Classic ? colors.classic : StandardColor(colors, k, s.strokes);
+      out.push_back({s.a + offset, s.b + offset, color, s.width});
+    }
+  }
+  return out;
+}
+
+int DrawLines(LineSet set, const LineFlags& linhas, bool dontDrawLine) {
+  if (set == LineSet::Standard && dontDrawLine) return 0;
+  int drawn = 0;
+  for (int l = 0; l < kLines; ++l) {
+    if (!linhas[l]) continue;
+    for (const Stroke& s : Strokes(set, l)) DrawLine::Create(s.a, s.b, s.color, s.width);
+    ++drawn;
+  }
+  return drawn;
+}
+
+}  // namespace paylines
