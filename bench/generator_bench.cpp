@@ -1,6 +1,6 @@
 // Speed of the spin kernel: the fifteen band draws and the evaluation of the played lines (no
-// store access), per band set, at 25 lines; plus the draw and the evaluation alone, and a whole
-// GeneratorNew2::Generate with the machine store in memory for comparison.
+// store access), per band set, at 25 lines; plus the draw and the evaluation (from a working grid)
+// alone, the random source, and a whole GeneratorNew2::Generate with the machine store in memory.
 #include <benchmark/benchmark.h>
 
 #include "generator/GeneratorNew2.h"
@@ -15,24 +15,17 @@ using slotmath::BandSet;
 using slotmath::NoRecords;
 using slotmath::SpinKernel;
 
-// A sink that keeps the number of records, as a hit counter would.
-struct CountRecords {
-  int n = 0;
-  void Clear() { n = 0; }
-  void operator()(int, int, int) { ++n; }
-};
-
 void DrawAndEvaluate(benchmark::State& state, BandSet set, int aposta, int linhas) {
   const SpinKernel& kernel = SpinKernel::Get();
   RandomSource rng(12345);
   int tabela[16] = {};
   int fech[4] = {};
-  CountRecords sink;
+  NoRecords sink;
   long long paid = 0;
   for (auto _ : state) {
     const auto totals = kernel.PlayOrdinary(rng, set, aposta, linhas, tabela, fech, sink,
                                             [](const char*) {});
-    paid += totals.nBonus + sink.n;
+    paid += totals.nBonus + totals.records;
   }
   benchmark::DoNotOptimize(paid);
   state.counters["spins/s"] =
@@ -51,9 +44,11 @@ void BM_DrawOnly(benchmark::State& state) {
   RandomSource rng(7);
   int tabela[16] = {};
   int fech[4] = {};
+  slotmath::CellMaps maps;
   for (auto _ : state) {
-    kernel.Fill(rng, BandSet::Easy, tabela, fech);
+    kernel.Fill(rng, BandSet::Easy, tabela, fech, maps);
     benchmark::DoNotOptimize(tabela);
+    benchmark::DoNotOptimize(maps);
   }
 }
 BENCHMARK(BM_DrawOnly);
@@ -61,15 +56,16 @@ BENCHMARK(BM_DrawOnly);
 void BM_EvaluateOnly(benchmark::State& state) {
   const SpinKernel& kernel = SpinKernel::Get();
   RandomSource rng(9);
-  constexpr int kGrids = 1024;
+  constexpr int kGrids = 64;  // a working set that stays in the first-level cache
   static int grids[kGrids][16];
   int fech[4] = {};
-  for (auto& g : grids) kernel.Fill(rng, BandSet::Easy, g, fech);
+  slotmath::CellMaps maps;
+  for (auto& g : grids) kernel.Fill(rng, BandSet::Easy, g, fech, maps);
   NoRecords sink;
   int i = 0;
   long long paid = 0;
   for (auto _ : state) {
-    paid += SpinKernel::Evaluate(grids[i++ & (kGrids - 1)], 1, 25, sink).nBonus;
+    paid += kernel.Evaluate(grids[i++ & (kGrids - 1)], 1, 25, sink).nBonus;
   }
   benchmark::DoNotOptimize(paid);
 }

@@ -3,19 +3,6 @@
 
 namespace slotmath {
 
-void ApplyTally(const SpinTally& tally, int aposta, bool qualifying, SpinTotals& totals) {
-  totals.nBonus += aposta * tally.pay;
-  totals.ctrba += aposta * tally.strawberry;
-  totals.ctrbb += aposta * tally.cauldron;
-  if (tally.roulette) totals.ctrbc = aposta * tally.roulette;
-  if (tally.dice) totals.ctrbd = aposta * tally.dice;
-  if (qualifying) {
-    totals.saiuac1 = totals.saiuac1 || (tally.jackpots & kJackpotBit1);
-    totals.saiuac2 = totals.saiuac2 || (tally.jackpots & kJackpotBit2);
-    totals.saiuac3 = totals.saiuac3 || (tally.jackpots & kJackpotBit3);
-  }
-}
-
 const char* AvoidedJackpotLog(const SpinTotals& totals) {
   if (totals.saiuac1) return "Acumulado 5 aboboras evitado";
   if (totals.saiuac2) return "Acumulado 4 aboboras evitado";
@@ -43,18 +30,26 @@ std::array<int, 5> SlotPositions(int slot) {
   return kFiveCell[slot < 20 ? slot : slot - 5].positions;
 }
 
-// Slots whose lines hold three or more cells of the map (bit p−1 = position p), and the columns
-// whose three cells are all in it.
-std::uint32_t SlotsWithThree(std::uint32_t map) {
-  std::uint32_t slots = 0;
+// The count table entry of a map of cells on the reels first … last (bit 0 = row 0 of the first
+// reel): per five-cell slot the count of its line's cells in the map as two bits (low word bit 0,
+// high word bit 1), per column slot whether the whole reel is in it (low word).
+std::uint64_t CountEntry(unsigned map, int first, int last) {
+  std::uint32_t low = 0, high = 0;
   for (int slot = 0; slot < SpinKernel::kSlots; ++slot) {
+    if (SpinKernel::IsColumnSlot(slot)) {
+      const int reel = slot - 20;
+      if (reel >= first && reel <= last && ((map >> (3 * (reel - first))) & 7u) == 7u) {
+        low |= 1u << slot;
+      }
+      continue;
+    }
     const auto positions = SlotPositions(slot);
-    int count = 0;
-    const int cells = SpinKernel::IsColumnSlot(slot) ? 3 : 5;
-    for (int i = 0; i < cells; ++i) count += static_cast<int>((map >> (positions[i] - 1)) & 1u);
-    if (count >= 3) slots |= 1u << slot;
+    unsigned count = 0;
+    for (int r = first; r <= last; ++r) count += (map >> (positions[r] - 1 - 3 * first)) & 1u;
+    low |= (count & 1u) << slot;
+    high |= ((count >> 1) & 1u) << slot;
   }
-  return slots;
+  return static_cast<std::uint64_t>(high) << 32 | low;
 }
 
 // The reel mask entry of a map of cells on the reels first … last: the reels whose cell of the
@@ -69,19 +64,38 @@ std::uint8_t MaskEntry(int slot, unsigned map, int first, int last) {
 
 }  // namespace
 
+std::uint64_t SpinKernel::Packed(const SlotAward& a) {
+  auto field = [](unsigned value, int shift) { return static_cast<std::uint64_t>(value) << shift; };
+  return field(a.pay, kPayShift) | field(a.strawberry, kStrawberryShift) |
+         field(a.cauldron, kCauldronShift) | field(a.record() ? 1 : 0, kRecordsShift) |
+         field((a.jackpot & kJackpotBit1) ? 1 : 0, kFivePumpkinsShift) |
+         field((a.jackpot & kJackpotBit2) ? 1 : 0, kFourPumpkinsShift) |
+         field((a.jackpot & kJackpotBit3) ? 1 : 0, kFiveDevilsShift) |
+         field(a.roulette ? 1 : 0, kRouletteShift) | field(a.dice ? 1 : 0, kDiceShift);
+}
+
 const SpinKernel& SpinKernel::Get() {
   static const SpinKernel kernel;
   return kernel;
 }
 
 SpinKernel::SpinKernel() {
-  for (std::uint32_t map = 0; map < three_.size(); ++map) three_[map] = SlotsWithThree(map);
+  for (unsigned map = 0; map < left_.size(); ++map) left_[map] = CountEntry(map, 0, 2);
+  for (unsigned map = 0; map < right_.size(); ++map) right_[map] = CountEntry(map, 3, 4);
   for (int slot = 0; slot < kSlots; ++slot) {
-    const auto positions = SlotPositions(slot);
-    candidates_[slot] = {positions[2], positions[0], positions[1]};
     for (unsigned map = 0; map < 512; ++map) maskLeft_[slot][map] = MaskEntry(slot, map, 0, 2);
     for (unsigned map = 0; map < 64; ++map) maskRight_[slot][map] = MaskEntry(slot, map, 3, 4);
   }
+  const PayTable& pay = PayTable::Get();
+  for (int column = 0; column < 2; ++column) {
+    for (int v = 0; v <= kSymbols; ++v) {
+      for (unsigned mask = 0; mask < 32; ++mask) {
+        packed_[column][v][mask] = Packed(pay.Award(column != 0, v, mask));
+      }
+    }
+  }
+  rouletteAmount_ = pay.Column(kRoulette, kRoulette, kRoulette).roulette;
+  diceAmount_ = pay.Column(kDice, kDice, kDice).dice;
   for (BandSet set : {BandSet::Hard, BandSet::Easy}) {
     const auto& bands = Bands(set);
     Reels& reels = reels_[Index(set)];

@@ -2,7 +2,11 @@
 // shared by the outcome generator of the game and by the slot math tool. It keeps no state of its
 // own besides tables built once, allocates nothing per spin and reports line wins to a sink:
 //
-//   struct Sink { void Clear(); void operator()(int lineNumber, int symbolValue, int level); };
+//   struct Sink {
+//     static constexpr bool kRecords = true;  // false: the sink is never called
+//     void Clear();
+//     void operator()(int lineNumber, int symbolValue, const SlotAward& award);  // award.level
+//   };
 //
 // Grids are the generator's working grid: int[16], entry p is position p (1 … 15).
 #pragma once
@@ -16,24 +20,12 @@
 
 namespace slotmath {
 
-// A sink that ignores the records (for simulations that need the totals only).
+// A sink that takes no records (for simulations that need the totals only).
 struct NoRecords {
+  static constexpr bool kRecords = false;
   void Clear() {}
-  void operator()(int, int, int) {}
+  void operator()(int, int, const SlotAward&) {}
 };
-
-// The cells of each symbol value in a working grid: of[v] has bit p−1 set when position p holds
-// value v (1 … 10); of[0] stays empty and values outside 1 … 10 go to of[11].
-struct CellMaps {
-  std::uint32_t of[kSymbols + 2] = {};
-  // Index of a value in `of` (0 for values outside 1 … 10).
-  static unsigned Index(int v) {
-    return static_cast<unsigned>(v) <= static_cast<unsigned>(kSymbols) ? static_cast<unsigned>(v) : 0u;
-  }
-};
-
-// The cell maps of a working grid.
-CellMaps MapCells(const int* tabela);
 
 // Results of one evaluation.
 struct SpinTotals {
@@ -45,6 +37,8 @@ struct SpinTotals {
   bool saiuac1 = false;  // five pumpkins on a qualifying spin
   bool saiuac2 = false;  // four pumpkins on a qualifying spin
   bool saiuac3 = false;  // five devils on a qualifying spin
+  int records = 0;       // number of line wins (records)
+  unsigned combos = 0;   // kJackpotBit… of the jackpot combinations shown, qualifying or not
 };
 
 // Effects gathered over some lines, in multiples of the bet per line.
@@ -55,6 +49,7 @@ struct SpinTally {
   int roulette = 0;  // set amount of the last roulette column, 0 for none
   int dice = 0;      // set amount of the last dice column, 0 for none
   unsigned jackpots = 0;  // kJackpotBit… of the lines
+  int records = 0;
 
   // Adds the effect of one line or column.
   void Add(const SlotAward& a) {
@@ -64,6 +59,7 @@ struct SpinTally {
     jackpots |= a.jackpot;
     roulette = a.roulette ? a.roulette : roulette;
     dice = a.dice ? a.dice : dice;
+    records += a.record() ? 1 : 0;
   }
 };
 
@@ -77,11 +73,38 @@ constexpr int PlainLinesEvaluated(int linhas) {
 
 // Adds a tally to totals: credits and counts times the bet, column triggers set, jackpot flags
 // only on a qualifying spin.
-void ApplyTally(const SpinTally& tally, int aposta, bool qualifying, SpinTotals& totals);
+inline void ApplyTally(const SpinTally& tally, int aposta, bool qualifying, SpinTotals& totals) {
+  totals.records += tally.records;
+  totals.combos |= tally.jackpots;
+  totals.nBonus += aposta * tally.pay;
+  totals.ctrba += aposta * tally.strawberry;
+  totals.ctrbb += aposta * tally.cauldron;
+  if (tally.roulette) totals.ctrbc = aposta * tally.roulette;
+  if (tally.dice) totals.ctrbd = aposta * tally.dice;
+  if (qualifying) {
+    totals.saiuac1 = totals.saiuac1 || (tally.jackpots & kJackpotBit1);
+    totals.saiuac2 = totals.saiuac2 || (tally.jackpots & kJackpotBit2);
+    totals.saiuac3 = totals.saiuac3 || (tally.jackpots & kJackpotBit3);
+  }
+}
+
 
 // The avoided-jackpot log line of totals with a jackpot flag ("Acumulado 5 aboboras evitado",
 // …), or null when no flag is set.
 const char* AvoidedJackpotLog(const SpinTotals& totals);
+
+// The cells of each symbol value in a working grid: of[v] has bit p−1 set when position p holds
+// value v (1 … 10); of[0] stays empty and values outside 1 … 10 go to of[11].
+struct CellMaps {
+  std::uint32_t of[kSymbols + 2] = {};
+  // Index of a value in `of` (0 for values outside 1 … 10).
+  static unsigned Index(int v) {
+    return static_cast<unsigned>(v) <= static_cast<unsigned>(kSymbols) ? static_cast<unsigned>(v) : 0u;
+  }
+};
+
+// The cell maps of a working grid.
+CellMaps MapCells(const int* tabela);
 
 class SpinKernel {
  public:
@@ -122,7 +145,7 @@ class SpinKernel {
     const LineHit hit = FindLineHit(c0, c1, c2, c3, c4);
     const SlotAward& a = pay.Award(false, hit.symbol, hit.mask);
     t.Add(a);
-    if (a.record()) sink(number, hit.symbol, a.level);
+    if (a.record()) sink(number, hit.symbol, a);
   }
 
   // Adds the effect of a reel column holding c0, c1, c2 to the tally and reports its record.
@@ -131,7 +154,7 @@ class SpinKernel {
                         Sink& sink) {
     const SlotAward& a = pay.Column(c0, c1, c2);
     t.Add(a);
-    if (a.record()) sink(number, c0, a.level);
+    if (a.record()) sink(number, c0, a);
   }
 
   // Evaluates the lines that `linhas` plays, in order (1; 2–5; 6–9; 10–15; 16–20; columns
@@ -139,30 +162,28 @@ class SpinKernel {
   // AddLine and AddColumn line by line, but only the lines that FindHits reports are looked up.
   template <class Sink>
   SpinTotals Evaluate(const int* tabela, int aposta, int linhas, Sink& sink) const {
-    return Evaluate(tabela, MapCells(tabela), aposta, linhas, sink);
+    return Evaluate(MapCells(tabela), aposta, linhas, sink);
   }
   // The same with the grid's cell maps at hand.
   template <class Sink>
-  SpinTotals Evaluate(const int* tabela, const CellMaps& maps, int aposta, int linhas,
-                      Sink& sink) const {
-    SpinTally t;
-    const PayTable& pay = PayTable::Get();
-    for (std::uint32_t left = FindHits(maps, PlayedSlots(linhas)); left; left &= left - 1) {
+  SpinTotals Evaluate(const CellMaps& maps, int aposta, int linhas, Sink& sink) const {
+    const Hits hits = FindHits(maps, PlayedSlots(linhas));
+    std::uint64_t sum = 0;  // packed sum of the awards (see Packed)
+    for (std::uint32_t left = hits.slots; left; left &= left - 1) {
       const int slot = std::countr_zero(left);
-      const auto& candidates = candidates_[slot];
       int v = 0;
-      unsigned mask = 0;
-      for (int c = 0; c < 3; ++c) {  // the value on three cells lies on reel 2, 0 or 1
-        v = tabela[candidates[c]];
-        mask = SlotMask(slot, maps.of[CellMaps::Index(v)]);
-        if ((kThreeOrMore >> mask) & 1u) break;
+      for (int j = 0; j < 4; ++j) v |= static_cast<int>((hits.valueBits[j] >> slot) & 1u) << j;
+      const std::uint32_t cells = maps.of[v];
+      const unsigned mask = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
+      const int column = IsColumnSlot(slot) ? 1 : 0;
+      sum += packed_[column][v][mask];
+      if constexpr (Sink::kRecords) {
+        const SlotAward& a = PayTable::Get().Award(column != 0, v, mask);
+        if (a.record()) sink(slot + 1, v, a);
       }
-      const SlotAward& a = pay.Award(IsColumnSlot(slot), v, mask);
-      t.Add(a);
-      if (a.record()) sink(slot + 1, v, a.level);
     }
     SpinTotals totals;
-    ApplyTally(t, aposta, IsQualifying(aposta, linhas), totals);
+    ApplyTally(Unpack(sum), aposta, IsQualifying(aposta, linhas), totals);
     return totals;
   }
 
@@ -175,7 +196,7 @@ class SpinKernel {
       sink.Clear();
       CellMaps maps;
       Fill(rng, set, tabela, fech, maps);
-      const SpinTotals totals = Evaluate(tabela, maps, aposta, linhas, sink);
+      const SpinTotals totals = Evaluate(maps, aposta, linhas, sink);
       const char* avoided = AvoidedJackpotLog(totals);
       if (avoided == nullptr) return totals;
       onAvoided(avoided);
@@ -192,12 +213,20 @@ class SpinKernel {
     return bits;
   }
 
-  // The played slots (bits) of a grid that hold three or more cells of one value: per value, the
-  // map of its cells gives these slots through one table.
-  std::uint32_t FindHits(const CellMaps& maps, std::uint32_t played) const {
-    std::uint32_t all = 0;
-    for (int v = 1; v <= kSymbols; ++v) all |= three_[maps.of[v]];
-    return all & played;
+  // The played slots of a grid that hold three or more cells of one value, and that value.
+  struct Hits {
+    std::uint32_t slots = 0;          // bits of those slots
+    std::uint32_t valueBits[4] = {};  // bit j of the value that fills each of them
+  };
+  // Finds them: per value, the map of its cells gives these slots through two count tables.
+  Hits FindHits(const CellMaps& maps, std::uint32_t played) const {
+    Hits h;
+    for (int v = 1; v <= kSymbols; ++v) {
+      const std::uint32_t found = SlotsWithThree(maps.of[v]) & played;
+      h.slots |= found;
+      for (int j = 0; j < 4; ++j) h.valueBits[j] |= ((v >> j) & 1) ? found : 0u;
+    }
+    return h;
   }
 
  private:
@@ -210,23 +239,71 @@ class SpinKernel {
     std::array<std::array<std::uint8_t, kMaxDraw>, kReels> value{};
   };
 
+  // Fields of a packed award (one 64-bit word, summed over the lines of a spin): shift and width.
+  static constexpr int kPayShift = 0;           // 20 bits: pay multiplier
+  static constexpr int kStrawberryShift = 20;   // 8 bits
+  static constexpr int kCauldronShift = 28;     // 8 bits
+  static constexpr int kRecordsShift = 36;      // 6 bits
+  static constexpr int kFivePumpkinsShift = 42; // 5 bits: lines of each jackpot combination
+  static constexpr int kFourPumpkinsShift = 47;
+  static constexpr int kFiveDevilsShift = 52;
+  static constexpr int kRouletteShift = 57;     // 3 bits: roulette columns
+  static constexpr int kDiceShift = 60;         // 3 bits: dice columns
+
   SpinKernel();
   static int Index(BandSet set) { return set == BandSet::Easy ? 1 : 0; }
+  // The packed word of an award.
+  static std::uint64_t Packed(const SlotAward& a);
+  // The tally of a packed sum.
+  SpinTally Unpack(std::uint64_t sum) const;
+  // Jackpot combination bits of a packed sum.
+  static unsigned Combos(std::uint64_t sum);
 
-  // Reel mask of the cells of a slot's line that are in the map (kColumnMask for a full column).
-  unsigned SlotMask(int slot, std::uint32_t map) const {
-    return maskLeft_[slot][map & 511u] | maskRight_[slot][(map >> 9) & 63u];
+  // Slots whose lines hold three or more cells of the map (bit p−1 = position p), and the
+  // columns whose three cells are all in it. left_ and right_ give per slot the count of its
+  // line's cells in the map on reels 0–2 and on reels 3–4 as two bits (low word bit 0, high word
+  // bit 1); a full column sets its slot in the low word only.
+  std::uint32_t SlotsWithThree(std::uint32_t map) const {
+    const std::uint64_t e = left_[map & 511u];
+    const std::uint64_t f = right_[(map >> 9) & 63u];
+    const auto a0 = static_cast<std::uint32_t>(e), a1 = static_cast<std::uint32_t>(e >> 32);
+    const auto b0 = static_cast<std::uint32_t>(f), b1 = static_cast<std::uint32_t>(f >> 32);
+    // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
+    const std::uint32_t three = (a1 & (a0 | b0 | b1)) | (a0 & b1);
+    return three | ((a0 | b0) & kColumnSlots);
   }
 
   std::array<Reels, 2> reels_{};  // [hard, easy]
-  // Per map of 15 cells: the slots whose lines hold three or more of them and the full columns.
-  std::array<std::uint32_t, 1u << 15> three_{};
-  // Per slot: positions of its cells on reels 2, 0 and 1 (any cell of a column).
-  std::array<std::array<int, 3>, kSlots> candidates_{};
+  std::array<std::uint64_t, 512> left_{};  // per map of reels 0–2: counts per slot
+  std::array<std::uint64_t, 64> right_{};  // per map of reels 3–4: counts per slot
   // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
-  // (kColumnMask for a full column).
+  // (kColumnMask for a column slot).
   std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};
   std::array<std::array<std::uint8_t, 64>, kSlots> maskRight_{};
+  // Packed awards: [five-cell line, column][symbol value][reel mask].
+  std::array<std::array<std::array<std::uint64_t, 32>, kSymbols + 1>, 2> packed_{};
+  int rouletteAmount_ = 0;  // ctrbc amount of a roulette column (× bet)
+  int diceAmount_ = 0;      // ctrbd amount of a dice column (× bet)
 };
+
+inline SpinTally SpinKernel::Unpack(std::uint64_t sum) const {
+  SpinTally t;
+  t.pay = static_cast<int>((sum >> kPayShift) & 0xFFFFFu);
+  t.strawberry = static_cast<int>((sum >> kStrawberryShift) & 0xFFu);
+  t.cauldron = static_cast<int>((sum >> kCauldronShift) & 0xFFu);
+  t.records = static_cast<int>((sum >> kRecordsShift) & 63u);
+  t.jackpots = Combos(sum);
+  t.roulette = ((sum >> kRouletteShift) & 7u) ? rouletteAmount_ : 0;
+  t.dice = ((sum >> kDiceShift) & 7u) ? diceAmount_ : 0;
+  return t;
+}
+
+inline unsigned SpinKernel::Combos(std::uint64_t sum) {
+  unsigned bits = 0;
+  if ((sum >> kFivePumpkinsShift) & 31u) bits |= kJackpotBit1;
+  if ((sum >> kFourPumpkinsShift) & 31u) bits |= kJackpotBit2;
+  if ((sum >> kFiveDevilsShift) & 31u) bits |= kJackpotBit3;
+  return bits;
+}
 
 }  // namespace slotmath

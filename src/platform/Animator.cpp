@@ -55,6 +55,7 @@ void Animator::ResetTrigger(const std::string& name) { parameters_[name] = {0, t
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   const AnimatorState* s = Find(stateName);
   if (!s) {
+    if (!unknownPlayed_.emplace(stateName).second) return;
     Debug::LogWarning("Animator of '" + (gameObject() ? gameObject()->name : std::string("?")) +
                       "' has no state '" + std::string(stateName) + "'");
     return;

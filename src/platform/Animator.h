@@ -11,6 +11,7 @@
 //   animator->SetInteger("state", 1);   // from the next frame on it plays "open"
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +71,8 @@ class Animator : public Component {
   void ResetTrigger(const std::string& name);
 
   // Enters a state now. With normalizedTime < 0 (the default) a state already playing goes on;
-  // otherwise it starts at that normalized time. An unknown state is logged and changes nothing.
+  // otherwise it starts at that normalized time. An unknown state changes nothing and is logged
+  // (once per name).
   void Play(std::string_view stateName, float normalizedTime = -1);
   // Name of the current state ("" before any state is entered).
   const std::string& currentStateName() const { return current_; }
@@ -80,7 +82,7 @@ class Animator : public Component {
   // Index of the frame shown in the current state's clip.
   int currentFrame() const;
   // True for `duration` seconds of animator time after a transition fired.
-  bool IsInTransition() const { return transitionLeft_ > 0; }
+  bool IsInTransition() const { return transitionLeft_ > 1e-6; }
 
   // Advances the clip, takes a transition, shows the frame.
   void Update() override;
@@ -107,6 +109,7 @@ class Animator : public Component {
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
   std::vector<bool> warned_;  // per transition: its unknown target was logged
+  std::set<std::string, std::less<>> unknownPlayed_;  // names Play was given and logged once
   std::map<std::string, Parameter, std::less<>> parameters_;
   std::string current_;
   double stateTime_ = 0;       // seconds of animator time in the current state

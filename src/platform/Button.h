@@ -51,7 +51,9 @@ class Button : public Component {
   // True when active, enabled and the point is in the tap area on screen.
   // A non-interactable one still catches the tap (nothing behind gets it) but ignores it.
   bool HitTest(Vec2 screenPoint) const override;
+  // Stacking order among pointer targets: layer.
   int PointerOrder() const override { return layer; }
+  // A tap from the engine: Click().
   void OnPointerClick() override { Click(); }
   // Adds "interactable" ("true" / "false").
   void Describe(std::map<std::string, std::string>& out) const override;

@@ -46,6 +46,7 @@ class InputField : public Component {
   Event<std::string> onEndEdit;
   Event<std::string> onSubmit;
 
+  // Registers the "TypeText" message; the destructor drops the focus if it holds it.
   InputField();
   ~InputField() override;
 
@@ -74,11 +75,13 @@ class InputField : public Component {
   void Update() override;
   // The box and, while focused, its frame.
   void Draw(DrawList& list) override;
+  // Hiding ends the edit (onEndEdit); destroying drops the focus without events.
   void OnDisable() override { DeactivateInputField(); }
   void OnDestroy() override;
   // True when active, enabled and the point is in the field on screen.
   // A non-interactable one still catches the tap (nothing behind gets it) but ignores it.
   bool HitTest(Vec2 screenPoint) const override;
+  // Stacking order among pointer targets: layer.
   int PointerOrder() const override { return layer; }
   // A tap focuses the field.
   void OnPointerClick() override;

@@ -56,6 +56,7 @@ class Slider : public Component {
   // True when active, enabled and the point is on the track.
   // A non-interactable one still catches the tap (nothing behind gets it) but ignores it.
   bool HitTest(Vec2 screenPoint) const override;
+  // Stacking order among pointer targets: layer.
   int PointerOrder() const override { return layer; }
   // Adds "value".
   void Describe(std::map<std::string, std::string>& out) const override;

@@ -5,6 +5,25 @@
 
 namespace scenes {
 
-void RegisterAll() {}
+// Builders registered from their own files.
+void RegisterDobraScene();   // DobraScene.cpp: "dobra"
+void RegisterTabelaScene();  // TabelaScene.cpp: "tabela"
+void RegisterDadosScene();   // DadosScene.cpp: "dados"
+void RegisterRoletaScene();  // RoletaScene.cpp: "roleta"
+void RegisterMorangoScene();    // MorangoScene.cpp: "morango"
+void RegisterCaldeiraoScene();  // CaldeiraoScene.cpp: "Caldeirao" and "caldeirao"
+void RegisterMorvaneScene();       // MorvaneScene.cpp: "Morvane"
+void RegisterGameClassicoScene();  // GameClassicoScene.cpp: "GameClassico"
+
+void RegisterAll() {
+  RegisterDobraScene();
+  RegisterTabelaScene();
+  RegisterDadosScene();
+  RegisterRoletaScene();
+  RegisterMorangoScene();
+  RegisterCaldeiraoScene();
+  RegisterMorvaneScene();
+  RegisterGameClassicoScene();
+}
 
 }  // namespace scenes

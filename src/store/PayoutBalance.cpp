@@ -8,6 +8,7 @@
 // monotone function of the meter being moved, the first meter value that meets the aim is found
 // by bisection over the same single-precision ratio, which gives the same stored values in a few
 // dozen evaluations instead of one per credit.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>

@@ -44,9 +44,11 @@ class WidgetTest : public testing_support::EngineTest {
     Input::InjectText(text);
     Engine::Step();
   }
-  // A key pressed for one frame.
+  // A key pressed for one frame, then a frame in which it is released (so that the next press
+  // makes a new down edge).
   static void Press(Key key) {
     Input::PressKey(key);
+    Engine::Step();
     Engine::Step();
   }
   // An object in a fresh scene "w" (the builder adds the components).

@@ -1,9 +1,11 @@
 // The count-up prize display of the dice and roulette screens.
 #include "bonus/dados/ContadorPremio.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/AudioSource.h"
+#include "platform/Engine.h"
 #include "platform/TextElement.h"
 
 int ContadorPremio::Passo(int resto) {
@@ -30,14 +32,30 @@ void ContadorPremio::Mostrar(int valor) {
   if (!contando_) StartRoutine(Contar(), "Contar");
 }
 
+int ContadorPremio::Passos(int resto) {
+  int n = 0;
+  for (; resto > 0; ++n) resto -= Passo(resto);
+  return n;
+}
+
 engine::Routine ContadorPremio::Contar() {
   contando_ = true;
+  const int ticksMaximos = static_cast<int>(kDuracaoMaxima / kPasso);
+  const int porTick = std::max(1, (Passos(alvo_ - mostrado_) + ticksMaximos - 1) / ticksMaximos);
+  const double inicio = engine::Time::time();
+  int ticks = 0;
   while (mostrado_ < alvo_) {
-    mostrado_ += Passo(alvo_ - mostrado_);
-    Escrever();
-    if (som && tick) som->PlayOneShot(tick, 0.6f);
+    // Every tick due by now (one per 0.05 s since the start, the first at once).
+    const int devidos = static_cast<int>((engine::Time::time() - inicio) / kPasso + 1e-6) + 1;
+    const int antes = mostrado_;
+    for (; ticks < devidos && mostrado_ < alvo_; ++ticks)
+      for (int k = 0; k < porTick && mostrado_ < alvo_; ++k) mostrado_ += Passo(alvo_ - mostrado_);
+    if (mostrado_ != antes) {
+      Escrever();
+      if (som && tick) som->PlayOneShot(tick, 0.6f);
+    }
     if (mostrado_ >= alvo_) break;
-    co_await engine::WaitForSeconds{kPasso};
+    co_await engine::WaitForNextFrame{};
   }
   contando_ = false;
 }

@@ -1,7 +1,9 @@
 // A prize display for the dice and roulette screens: shows a number of credits on the Text of its
 // object and, when the number grows, counts up to it in the payment steps of the bonus games
-// (500, 100, 50, 10, then 1, one step every 0.05 s), ticking a coin sound on each step. It only
-// shows: the money itself moves at once through the round controller.
+// (500, 100, 50, 10, then 1, one step every 0.05 s of engine time whatever the frame rate),
+// ticking a coin sound as it goes. A count that would take longer than 1 s takes several steps per
+// 0.05 s, so the final value is always on screen before the game closes. It only shows: the money
+// itself moves at once through the round controller.
 #pragma once
 #include "platform/Object.h"
 #include "platform/Resources.h"
@@ -16,6 +18,8 @@ class ContadorPremio : public engine::Component {
  public:
   // Seconds between two steps of the count-up.
   static constexpr double kPasso = 0.05;
+  // Longest count-up in seconds.
+  static constexpr double kDuracaoMaxima = 1.0;
 
   // The text shown (the Text of this object unless set).
   engine::Text* texto = nullptr;
@@ -26,6 +30,8 @@ class ContadorPremio : public engine::Component {
 
   // Step of a count-up with remaining difference resto (> 0): 500, 100, 50, 10 or 1.
   static int Passo(int resto);
+  // Number of steps that count up a difference of resto credits.
+  static int Passos(int resto);
 
   // Shows valor: the first value (and any lower value) at once, a higher one by counting up.
   // Showing the value already shown or aimed at does nothing.

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Animator;
-}
+class Text;
+}  // namespace engine
 
 class DadosNum : public engine::Component {
  public:
@@ -15,6 +16,9 @@ class DadosNum : public engine::Component {
 
   // The animator of this object (taken at wake-up).
   engine::Animator* animator = nullptr;
+  // A number shown on the die when the theme has no dice pictures (may be null): the face, or
+  // "?" while it tumbles.
+  engine::Text* rotulo = nullptr;
 
   // Shows face n (1 to 5; 0 tumbles): sets the animator's integer "state" to n.
   void SetDadoNum(int n);

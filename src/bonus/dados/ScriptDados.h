@@ -72,6 +72,8 @@ class ScriptDados : public engine::Component {
   bool pousou = false;
   // The count-up display of dPremio (on the txtPremio object; may be null).
   ContadorPremio* contador = nullptr;
+  // Raised when a die is chosen, with its index (the scene starts the tumbling sound on it).
+  engine::Event<int> OnEscolheu;
 
   // ---- Operations -----------------------------------------------------------------------------------
 

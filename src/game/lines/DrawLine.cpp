@@ -76,7 +76,7 @@ void DrawLine::Create(engine::Vec2 a, engine::Vec2 b, engine::Color color, float
   const engine::Color savedColor = engine::GUI::color();
   const engine::TextureId tex = LineTex();
   engine::GUI::color() = color;
-  engine::GUI::matrix() = StrokeMatrix(a, b, width) * savedMatrix;
+  engine::GUI::matrix() = savedMatrix * StrokeMatrix(a, b, width);
   engine::GUI::DrawTexture(engine::Rect{a.x, a.y, 1, 1}, tex);
   engine::GUI::matrix() = savedMatrix;
   engine::GUI::color() = savedColor;

@@ -11,6 +11,7 @@ using paylines::kLines;
 std::string LineMarkers::MarkerName(int i) { return "lcut_" + std::to_string(i); }
 
 bool LineMarkers::InitMarkers() {
+  ready_ = true;
   bool all = true;
   for (int i = 0; i < kLines; ++i) {
     lcut[i] = engine::GameObject::FindIncludingInactive(MarkerName(i));
@@ -25,6 +26,7 @@ bool LineMarkers::InitMarkers() {
 }
 
 void LineMarkers::LimpaLinhas() {
+  if (!ready_) return;
   linhas.fill(false);
   for (engine::GameObject* marker : lcut)
     if (marker) marker->SetActive(false);

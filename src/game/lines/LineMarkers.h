@@ -23,7 +23,7 @@ class LineMarkers {
   // Finds the 25 markers by name (inactive ones too) and hides them; logs each missing marker as an
   // error. Returns true when all were found.
   bool InitMarkers();
-  // All lines unlit and their markers hidden (only the flags when the markers are not set up).
+  // All lines unlit and their markers hidden; nothing at all before InitMarkers ran.
   void LimpaLinhas();
   // Line index l lit and its marker shown (a bad index is ignored).
   void ShowLine(int l);
@@ -38,4 +38,7 @@ class LineMarkers {
   bool IsLit(int l) const { return l >= 0 && l < paylines::kLines && linhas[l]; }
   // Number of lit lines.
   int LitCount() const;
+
+ private:
+  bool ready_ = false;  // InitMarkers ran
 };

@@ -1,6 +1,7 @@
 // Drawing of the lit paylines through the stroke primitive.
 #include "game/lines/PaylineDrawing.h"
 
+#include <array>
 #include <cmath>
 
 #include "game/lines/DrawLine.h"
@@ -40,12 +41,29 @@ std::vector<Stroke> Strokes(LineSet set, int linha) {
   return out;
 }
 
+namespace {
+
+// The strokes of every line of both sets, expanded once.
+const std::vector<Stroke>& CachedStrokes(LineSet set, int linha) {
+  using Table = std::array<std::vector<Stroke>, kLines>;
+  static const auto build = [](LineSet s) {
+    Table t;
+    for (int l = 0; l < kLines; ++l) t[l] = Strokes(s, l);
+    return t;
+  };
+  static const Table standard = build(LineSet::Standard);
+  static const Table classic = build(LineSet::Classic);
+  return set == LineSet::Classic ? classic[linha] : standard[linha];
+}
+
+}  // namespace
+
 int DrawLines(LineSet set, const LineFlags& linhas, bool dontDrawLine) {
   if (set == LineSet::Standard && dontDrawLine) return 0;
   int drawn = 0;
   for (int l = 0; l < kLines; ++l) {
     if (!linhas[l]) continue;
-    for (const Stroke& s : Strokes(set, l)) DrawLine::Create(s.a, s.b, s.color, s.width);
+    for (const Stroke& s : CachedStrokes(set, l)) DrawLine::Create(s.a, s.b, s.color, s.width);
     ++drawn;
   }
   return drawn;

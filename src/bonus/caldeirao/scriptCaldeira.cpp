@@ -1,0 +1,222 @@
+// The cauldron game controller: the round's value at start, the choice, the reveals, the payment
+// and the exit to the pumpkin round or back to the round controller.
+#include "bonus/caldeirao/scriptCaldeira.h"
+
+#include <string>
+
+#include "bonus/caldeirao/caldCtrl.h"
+#include "bonus/caldeirao/numCtrl.h"
+#include "bonus/morango/PassoPagamento.h"
+#include "game/MainScript.h"
+#include "generator/GeneratorNew2.h"
+#include "generator/RandomSource.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TextElement.h"
+#include "store/Database.h"
+#include "store/Variaveis.h"
+
+using engine::Debug;
+using engine::GameObject;
+using engine::Routine;
+using engine::WaitForSeconds;
+
+scriptCaldeira::scriptCaldeira() = default;
+scriptCaldeira::~scriptCaldeira() = default;
+
+bool scriptCaldeira::RodadaAbobora() { return Variaveis::isAbobora; }
+
+int scriptCaldeira::Sorteia(int n) { return rng_ ? rng_->Next(n) : 0; }
+
+GameObject* scriptCaldeira::NaCena(const std::string& nome) const {
+  if (!gameObject() || !gameObject()->scene()) return nullptr;
+  for (GameObject* o : gameObject()->scene()->Objects())
+    if (o->name == nome && !o->isDestroyed()) return o;
+  return nullptr;
+}
+
+void scriptCaldeira::Escreve(engine::Text* t, int valor) {
+  if (t) t->text = std::to_string(valor);
+}
+
+// ---- Start and frame ---------------------------------------------------------------------------
+
+void scriptCaldeira::Start() {
+  abriu = false;
+  valorAberto = 0;
+  engine::Application::SetTargetFrameRate(kFrameRate);
+  if (GameObject* cam = GameObject::Find("Main Camera")) {
+    main = cam->GetComponent<MainScript>();
+    gen = cam->GetComponent<GeneratorNew2>();
+  }
+  if (!main) Debug::LogError("Caldeirao: no round controller on 'Main Camera'");
+  dbProprio_ = std::make_unique<Database>();
+  dbase = dbProprio_.get();
+  // The idle events and the order of the other values use one source; the value of the round is
+  // drawn from a new source of its own.
+  const std::uint64_t semente = seedSource ? seedSource() : RandomSource::ClockSeed();
+  rng_ = std::make_unique<RandomSource>(semente ^ kMisturaSemente);
+  const bool abobora = RodadaAbobora();
+  if (mtBonus) mtBonus->text = abobora ? "True" : "False";
+
+  if (abobora) onPumpkinSceneStart.Invoke();
+  else StartRoutine(EventosAleatorios(), "EventosAleatorios");
+  fake = CaldeiraSorteio::Valores(abobora);
+
+  const int c = gen ? gen->ctrbb : 0;
+  RandomSource sorteio(semente);
+  const int k = CaldeiraSorteio::Indice(abobora, Variaveis::caldBonus, c,
+                                        [this](int valor) { return dbase->Sobra(valor); }, sorteio);
+  firstCal = true;
+  engine::Application::SetResolution(800, 600, true);
+  valorAberto = fake[k];
+  Escreve(multiplierTxt, valorAberto);
+
+  for (int i = 0; i < kCaldeiras; ++i) {
+    GameObject* c = NaCena(kPrefixoCaldeira + std::to_string(i));
+    GameObject* n = NaCena(kPrefixoNumero + std::to_string(i));
+    caldeira[i] = c ? c->GetComponent<caldCtrl>() : nullptr;
+    numero[i] = n ? n->GetComponent<numCtrl>() : nullptr;
+    if (!caldeira[i] || !numero[i]) Debug::LogError("Caldeirao: cauldron " + std::to_string(i) + " is missing");
+  }
+}
+
+void scriptCaldeira::Update() {
+  if (main) {
+    Escreve(txtCredito, static_cast<int>(main->credito));
+    Escreve(txtPremio, main->premio);
+  }
+  Escreve(txtBonus, Variaveis::caldBonus);
+  if (abriu) return;
+  const engine::Key teclas[kCaldeiras] = {engine::Key::Y, engine::Key::J, engine::Key::H,
+                                          engine::Key::M, engine::Key::N};
+  for (int i = 0; i < kCaldeiras; ++i)
+    if (engine::Input::GetKeyDown(teclas[i])) {
+      Abre(i);
+      return;
+    }
+}
+
+Routine scriptCaldeira::EventosAleatorios() {
+  do {
+    const int u = Sorteia(70);
+    co_await WaitForSeconds{(u + 20) / 100.0};
+    onRandomEvent.Invoke();
+  } while (!stopRandEvent);
+}
+
+// ---- Choice and reveals ------------------------------------------------------------------------
+
+void scriptCaldeira::Abre(int n) {
+  if (n < 0 || n >= kCaldeiras) {
+    Debug::LogError("Caldeirao: no cauldron " + std::to_string(n));
+    return;
+  }
+  StartRoutine(AbreFix(n), "AbreFix");
+}
+
+Routine scriptCaldeira::AbreFix(int n) {
+  if (abriu) co_return;
+  abriu = true;
+  co_await WaitForSeconds{kEsperaEscolha};
+  if (RodadaAbobora()) {
+    onPumpkinChoose.Invoke();
+  } else {
+    onPotChoose.Invoke();
+    stopRandEvent = true;
+  }
+  Variaveis::isOutros = false;
+  Debug::Log("Caldeira: " + std::to_string(n));
+  if (caldeira[n]) caldeira[n]->play();
+  Variaveis::isOutros = true;
+  aberto = n;
+  OnCaldFinish();
+}
+
+void scriptCaldeira::OnCaldFinish() {
+  if (firstCal) {
+    firstCal = false;
+    PrimeiraAbertura();
+    return;
+  }
+  if (abertos) return;
+  abertos = true;
+  StartRoutine(MostraOutros(), "MostraOutros");
+}
+
+void scriptCaldeira::PrimeiraAbertura() {
+  if (numero[aberto]) numero[aberto]->setValor(valorAberto, false);
+  int j = 0;
+  bool tirado = false;  // only the first entry equal to the chosen value is left out
+  for (int v : fake) {
+    if (v == valorAberto && !tirado) {
+      tirado = true;
+      continue;
+    }
+    if (j < kCaldeiras - 1) fakes[j++] = v;
+  }
+  Variaveis::isOutros = true;
+  for (int i = 0; i < kCaldeiras; ++i)
+    if (i != aberto && caldeira[i]) caldeira[i]->play();
+  StartRoutine(PagaSai(), "PagaSai");
+}
+
+Routine scriptCaldeira::MostraOutros() {
+  std::array<int, kCaldeiras - 1> ordem{};
+  std::array<bool, kCaldeiras - 1> tirado{};
+  for (int tirados = 0; tirados < kCaldeiras - 1;) {
+    const int i = Sorteia(kCaldeiras - 1);
+    if (tirado[i]) continue;
+    tirado[i] = true;
+    ordem[tirados++] = fakes[i];
+  }
+  co_await WaitForSeconds{kEsperaOutros};
+  int j = 0;
+  for (int i = 0; i < kCaldeiras; ++i) {
+    if (i == aberto) continue;
+    if (numero[i]) numero[i]->setValor(ordem[j], false);
+    ++j;
+  }
+}
+
+// ---- Payment and exit --------------------------------------------------------------------------
+
+Routine scriptCaldeira::PagaSai() {
+  if (valorAberto == CaldeiraSorteio::kAbobora) {
+    StartRoutine(Sai(CaldeiraSorteio::kAbobora), "Sai");
+    co_return;
+  }
+  int restante = valorAberto * Variaveis::caldBonus;
+  int pendente = main ? main->GetPremio() : 0;
+  for (;;) {
+    const int passo = bonus::PassoPagamento(restante);
+    restante -= passo;
+    pendente += passo;
+    Variaveis::caldBonus = restante;
+    if (main) main->SetPremio(pendente);
+    onPagamento.Invoke(passo);
+    if (restante <= 0) {
+      StartRoutine(Sai(0), "Sai");
+      co_return;
+    }
+    co_await WaitForSeconds{bonus::kIntervaloPagamento};
+  }
+}
+
+Routine scriptCaldeira::Sai(int n) {
+  co_await WaitForSeconds{RodadaAbobora() ? kEsperaSaidaAbobora : kEsperaSaidaPote};
+  abriu = false;
+  if (n != 0) {
+    Variaveis::isAbobora = true;
+    Variaveis::curScene = Variaveis::caldeiraoScene;
+    engine::SceneManager::LoadScene(kCenaAbobora, engine::LoadSceneMode::Additive);
+  } else {
+    OnFinish.Invoke();
+    Variaveis::curScene = Variaveis::mainScene;
+    if (main) main->ExitCaldeirao(0);
+  }
+  if (gameObject() && gameObject()->scene())
+    engine::SceneManager::UnloadScene(gameObject()->scene()->name());
+}

@@ -1,0 +1,246 @@
+// The strawberry pick controller: board, picks, reveals, headroom limit, payment and exit.
+#include "bonus/morango/ScriptMorango.h"
+
+#include <string>
+#include <utility>
+
+#include "bonus/morango/PassoPagamento.h"
+#include "game/MainScript.h"
+#include "generator/RandomSource.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TextElement.h"
+#include "store/Database.h"
+#include "store/Variaveis.h"
+
+using engine::Debug;
+using engine::GameObject;
+using engine::Input;
+using engine::Key;
+using engine::Routine;
+using engine::WaitForSeconds;
+
+ScriptMorango::ScriptMorango() = default;
+ScriptMorango::~ScriptMorango() = default;
+
+// ---- Board -------------------------------------------------------------------------------------
+
+std::array<int, ScriptMorango::kMorangos> ScriptMorango::TabuleiroInicial() {
+  return {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6};
+}
+
+void ScriptMorango::Embaralha(std::array<int, kMorangos>& tabuleiro, RandomSource& rng) {
+  for (int i = 0; i < kMorangos; ++i) {
+    int j = i + rng.Next(kMorangos - i);
+    std::swap(tabuleiro[i], tabuleiro[j]);
+  }
+}
+
+engine::Vec2 ScriptMorango::ParaTela(engine::Vec2 p) {
+  return {kOrigemX + kEscala * p.x, kOrigemY - kEscala * p.y};
+}
+
+engine::Vec2 ScriptMorango::PosicaoMorango(int n) const {
+  const float passo = 1.6f;
+  return {stX + passo * static_cast<float>(n % kColunas),
+          stY - passo * static_cast<float>(n / kColunas)};
+}
+
+int ScriptMorango::Trigger() const { return main ? main->bonusToCall[0] : 0; }
+
+GameObject* ScriptMorango::NaCena(const char* nome) const {
+  if (!gameObject() || !gameObject()->scene()) return nullptr;
+  for (GameObject* o : gameObject()->scene()->Objects())
+    if (o->name == nome && !o->isDestroyed()) return o;
+  return nullptr;
+}
+
+// ---- Start and frame ---------------------------------------------------------------------------
+
+void ScriptMorango::Start() {
+  engine::Application::SetTargetFrameRate(kFrameRate);
+  if (GameObject* cam = GameObject::Find("Main Camera")) main = cam->GetComponent<MainScript>();
+  if (!main) Debug::LogError("Morango: no round controller on 'Main Camera'");
+  if (GameObject* db = GameObject::FindWithTag("Dbase")) dbase = db->GetComponent<Database>();
+  if (!dbase) {
+    dbProprio_ = std::make_unique<Database>();
+    dbase = dbProprio_.get();
+  }
+
+  moraPrizeValues = {2, 5, 10, 20, 50, 100, 0};
+  moraPrizes = TabuleiroInicial();
+  RandomSource rng(seedSource ? seedSource() : RandomSource::ClockSeed());
+  Embaralha(moraPrizes, rng);
+
+  for (engine::Text* t : premios)
+    if (t) t->text.clear();
+  seletor = NaCena(kSeletor);
+  if (seletor) seletor->SetActive(main && main->keyboard);
+  Escreve(txtBonus, 0);
+  morPos = {stX, stY};
+  if (seletor) seletor->transform.localPosition = ParaTela(morPos);
+  morIndex = 0;
+}
+
+void ScriptMorango::Update() {
+  ObservaRevelacao();
+  MostraTextos();
+  if (!abrindo) Teclas();
+}
+
+void ScriptMorango::ObservaRevelacao() {
+  if (morIndex < 0 || morIndex >= kMorangos) return;
+  engine::Animator* a = morango[morIndex];
+  if (!a || a->currentStateName() != kEstadoPremio) return;
+  if (a->normalizedTime() <= 1 || a->IsInTransition() || a->GetInteger(kParametro) != 1) return;
+  Escreve(txtBonus, moraPremio);
+  engine::Text* rotulo = premios[morIndex];
+  if (rotulo && rotulo->text.empty()) {
+    rotulo->text = std::to_string(curPremio);
+    onChoose.Invoke();
+  }
+  abrindo = false;
+}
+
+void ScriptMorango::MostraTextos() {
+  if (main) {
+    Escreve(txtPremio, main->premio);
+    Escreve(txtCredito, static_cast<int>(main->credito));
+  } else {
+    Escreve(txtCredito, Variaveis::credito);
+  }
+}
+
+void ScriptMorango::Teclas() {
+  if (Input::GetKeyDown(Key::B)) {
+    AbreMorango();
+    return;
+  }
+  for (Key k : {Key::Y, Key::J, Key::H, Key::M, Key::N})
+    if (Input::GetKeyDown(k)) {
+      MoveSeletor();
+      return;
+    }
+}
+
+void ScriptMorango::MoveSeletor() {
+  const float passo = 1.6f;
+  if (morPos.x < mX) {
+    morPos.x += passo;
+    morIndex += 1;
+  } else {
+    morPos.x = stX;
+    if (mY + passo < morPos.y) {
+      morPos.y -= passo;
+      morIndex += 1;
+    } else {
+      morPos.y = stY;
+      morIndex = 0;
+    }
+  }
+  if (seletor) seletor->transform.localPosition = ParaTela(morPos);
+}
+
+// ---- Picks -------------------------------------------------------------------------------------
+
+void ScriptMorango::Abre_no_touch(int n) {
+  if (n < 0 || n >= kMorangos) {
+    Debug::LogError("Morango: no strawberry " + std::to_string(n));
+    return;
+  }
+  StartRoutine(Fix_no_touch(n), "Fix_no_touch");
+}
+
+Routine ScriptMorango::Fix_no_touch(int n) {
+  co_await WaitForSeconds{kEsperaToque};
+  if (abrindo) co_return;
+  morIndex = n;
+  AbreMorango();
+}
+
+void ScriptMorango::AbreMorango() {
+  if (morIndex < 0 || morIndex >= kMorangos) return;
+  escolhas += 1;
+  if (escolhas == 1) ProtegePrimeiraEscolha();
+  if (!aberto[morIndex]) TestaLimite();
+  if (aberto[morIndex]) return;
+  aberto[morIndex] = true;
+  abrindo = true;
+  if (moraPrizes[morIndex] > kUltimoPremio) RevelaVazio();
+  else RevelaPremio();
+}
+
+void ScriptMorango::ProtegePrimeiraEscolha() {
+  if (moraPrizes[morIndex] <= kUltimoPremio) return;
+  for (int j = 0; j < kMorangos; ++j)
+    if (moraPrizes[j] <= kUltimoPremio) {
+      std::swap(moraPrizes[morIndex], moraPrizes[j]);
+      Debug::Log("NÃO DEIXOU PERDER NA PRIMEIRA ESCOLHA");
+      return;
+    }
+}
+
+void ScriptMorango::TestaLimite() {
+  nPremio += moraPrizeValues[moraPrizes[morIndex]] * Trigger();
+  if (dbase->Sobra(nPremio) < 0 && escolhas > 1) {
+    Debug::Log("SAIU DO BONUS POIS IA ULTRAPASSAR O LIMITE DA %");
+    moraPrizes[morIndex] = kVazioLimite;
+  }
+}
+
+void ScriptMorango::RevelaVazio() {
+  if (sndFim) sndFim->Play();
+  onLoose.Invoke();
+  Estado(morIndex, 2);
+  if (moraPremio > 0) StartRoutine(Paga(), "Paga");
+  else StartRoutine(Sai(), "Sai");
+}
+
+void ScriptMorango::RevelaPremio() {
+  if (sndPremio) sndPremio->Play();
+  Estado(morIndex, 1);
+  int a = Trigger() * moraPrizeValues[moraPrizes[morIndex]];
+  curPremio = a;
+  moraPremio += a;
+  Debug::Log("Valor no Morango: " + std::to_string(a));
+}
+
+void ScriptMorango::Estado(int n, int valor) {
+  if (morango[n]) morango[n]->SetInteger(kParametro, valor);
+}
+
+void ScriptMorango::Escreve(engine::Text* t, int valor) {
+  if (t) t->text = std::to_string(valor);
+}
+
+// ---- Payment and exit --------------------------------------------------------------------------
+
+Routine ScriptMorango::Paga() {
+  int restante = moraPremio;
+  for (;;) {
+    int passo = bonus::PassoPagamento(restante);
+    if (main) main->IncreasePremio(passo);
+    restante -= passo;
+    moraPremio = restante;
+    Escreve(txtBonus, restante);
+    onPagamento.Invoke(passo);
+    if (restante <= 0) {
+      StartRoutine(Sai(), "Sai");
+      co_return;
+    }
+    co_await WaitForSeconds{bonus::kIntervaloPagamento};
+  }
+}
+
+Routine ScriptMorango::Sai() {
+  co_await WaitForSeconds{kEsperaSaida};
+  for (GameObject* o : GameObject::FindGameObjectsWithTag(kTag)) GameObject::Destroy(o);
+  Variaveis::curScene = Variaveis::mainScene;
+  if (main) main->ExitMorango();
+  if (gameObject() && gameObject()->scene())
+    engine::SceneManager::UnloadScene(gameObject()->scene()->name());
+}

@@ -1,0 +1,105 @@
+// The value watchdog: symbol caps, the payout-rate guard and the pending-prize restore.
+#include "infrastructure/WatchDog.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "store/StoreKeys.h"
+
+using engine::Debug;
+using engine::PlayerPrefs;
+
+WatchDog* WatchDog::instance = nullptr;
+
+WatchDog::WatchDog() = default;
+
+WatchDog::~WatchDog() {
+  StopListening();
+  if (instance == this) instance = nullptr;
+}
+
+WatchDog* WatchDog::Instance() {
+  if (instance == nullptr) instance = engine::GameObject::FindObjectOfType<WatchDog>();
+  return instance;
+}
+
+void WatchDog::Awake() {
+  valueLimitsDictionary.clear();
+  for (const ValueLimit& entry : valueLimits) {
+    auto [it, added] = valueLimitsDictionary.emplace(entry.value, entry.limit);
+    if (!added) {
+      Debug::LogError("WatchDog: valor " + std::to_string(entry.value) +
+                      " repetido em valueLimits (limite " + std::to_string(entry.limit) +
+                      " ignorado, vale o primeiro: " + std::to_string(it->second) + ")");
+    }
+  }
+  StopListening();
+  listenerId_ = Debug::AddListener([this](engine::LogType type, const std::string&) {
+    if (type == engine::LogType::Exception && !canPlay) RestorePremio();
+  });
+}
+
+void WatchDog::OnDestroy() {
+  StopListening();
+  if (instance == this) instance = nullptr;
+}
+
+void WatchDog::StopListening() {
+  if (listenerId_ != 0) Debug::RemoveListener(listenerId_);
+  listenerId_ = 0;
+}
+
+void WatchDog::LimitValues(int* cells, std::size_t rows, std::size_t cols) {
+  if (cells == nullptr || valueLimitsDictionary.empty()) return;
+  std::map<int, int> counts;
+  for (std::size_t i = 0; i < rows * cols; ++i) {
+    const int value = cells[i];
+    if (value == minorValue) continue;
+    auto limit = valueLimitsDictionary.find(value);
+    if (limit == valueLimitsDictionary.end()) continue;
+    int& count = counts[value];
+    if (count < limit->second) {
+      ++count;
+    } else {
+      cells[i] = minorValue;
+    }
+  }
+}
+
+bool WatchDog::MaxRateWasExtrapolated(int prize) {
+  const long long saida = PlayerPrefs::GetInt(kSaida, 0);
+  const long long entrada = PlayerPrefs::GetInt(kEntrada, 0);
+  const long long credito = PlayerPrefs::GetInt(kCredito, 0);
+  const float rate = entrada > 0 ? static_cast<float>(prize + saida + credito) /
+                                       static_cast<float>(entrada)
+                                 : 0.0f;
+  return rate > maxRate;
+}
+
+void WatchDog::ChangeAnyToMinorValue(int* cells, std::size_t rows, std::size_t cols) {
+  if (cells == nullptr || rows == 0 || cols == 0) return;
+  const bool anyOther =
+      std::any_of(cells, cells + rows * cols, [this](int v) { return v != minorValue; });
+  if (!anyOther) return;
+  for (;;) {
+    const std::size_t i = static_cast<std::size_t>(random_.Next(static_cast<int>(rows)));
+    const std::size_t j = static_cast<std::size_t>(random_.Next(static_cast<int>(cols)));
+    int& cell = cells[i * cols + j];
+    if (cell != minorValue) {
+      cell = minorValue;
+      return;
+    }
+  }
+}
+
+void WatchDog::RestorePremio() {
+  const int premio = PlayerPrefs::GetInt(kPremioPendente, 0);
+  if (premio <= 0) return;
+  const long long credito = static_cast<long long>(PlayerPrefs::GetInt(kCredito, 0)) + premio;
+  PlayerPrefs::SetInt(kCredito, static_cast<int>(std::min<long long>(credito, INT_MAX)));
+  PlayerPrefs::SetInt(kPremioPendente, 0);
+  PlayerPrefs::Save();
+}

@@ -1,0 +1,150 @@
+// Builder of the cauldron scene, registered under "Caldeirao" (the pot round) and "caldeirao" (the
+// pumpkin round, the same screen with the shared pumpkin flag set): the controller "caldCam" with
+// the cauldron sound, the background, five cauldrons "caldera_0" … "caldera_4" with their opening
+// animators, sounds and touch controls named after the operation ("Abre_0" … "Abre_4"), their
+// number displays "num_0" … "num_4", the credit, prize and bonus texts and the sounds of the
+// choice and of the count-up payment.
+#include <string>
+
+#include "bonus/caldeirao/CaldeiraoArte.h"
+#include "bonus/caldeirao/caldCtrl.h"
+#include "bonus/caldeirao/numCtrl.h"
+#include "bonus/caldeirao/scriptCaldeira.h"
+#include "Skin/CaldeiraoChanger.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// Above the pictures of the game scene: the cauldron game is drawn on top.
+constexpr int kCamada = 10;
+constexpr float kCaldeiraX0 = 120, kCaldeiraPasso = 140, kCaldeiraY = 390, kNumeroY = 235;
+constexpr Vec2 kCaldeiraTamanho{130, 150};
+constexpr Vec2 kNumeroTamanho{120, 60};
+
+const engine::Color kOuro = engine::Color::Hex(0xffd34d);
+const engine::Color kBranco = engine::Color::Hex(0xffffff);
+const engine::Color kLaranja = engine::Color::Hex(0xff9a2e);
+
+engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
+  auto* r = o->AddComponent<engine::SpriteRenderer>(std::move(sprite));
+  r->sortingLayer = kCamada;
+  r->sortingOrder = ordem;
+  r->size = tamanho;
+  return r;
+}
+
+engine::Text* Texto(engine::Scene& scene, const std::string& nome, Vec2 pos, const std::string& texto,
+                    float tamanho, engine::Color cor, Vec2 caixa) {
+  GameObject* o = scene.CreateObject(nome);
+  o->transform.localPosition = pos;
+  auto* t = o->AddComponent<engine::Text>(texto);
+  t->fontSize = tamanho;
+  t->color = cor;
+  t->size = caixa;
+  t->layer = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 500;
+  return t;
+}
+
+engine::AudioSource* Som(GameObject* o, const char* receita) {
+  return o->AddComponent<engine::AudioSource>(CaldeiraoArte::Som(receita));
+}
+
+float X(int i) { return kCaldeiraX0 + kCaldeiraPasso * static_cast<float>(i); }
+
+// Cauldron i: picture, animator, sound, its component and the touch control over it.
+engine::SpriteRenderer* Caldeira(engine::Scene& scene, scriptCaldeira* s, int i) {
+  const std::string n = std::to_string(i);
+  GameObject* c = scene.CreateObject(scriptCaldeira::kPrefixoCaldeira + n);
+  c->transform.localPosition = {X(i), kCaldeiraY};
+  engine::SpriteRenderer* r = Imagem(c, nullptr, 10, kCaldeiraTamanho);
+  CaldeiraoArte::MontaCaldeira(*c->AddComponent<engine::Animator>());
+  Som(c, "cauldron");
+  c->AddComponent<caldCtrl>()->caldeira = s;
+  GameObject* toque = scene.CreateObject("Abre_" + n, c);
+  auto* b = toque->AddComponent<engine::Button>(Vec2{kCaldeiraTamanho.x, kCaldeiraTamanho.y + 20});
+  b->layer = kCamada;
+  b->onClick.AddListener([s, i] { s->Abre(i); });
+  return r;
+}
+
+engine::SpriteRenderer* Numero(engine::Scene& scene, int i) {
+  GameObject* o = scene.CreateObject(scriptCaldeira::kPrefixoNumero + std::to_string(i));
+  o->transform.localPosition = {X(i), kNumeroY};
+  engine::SpriteRenderer* r = Imagem(o, nullptr, 20, kNumeroTamanho);
+  CaldeiraoArte::MontaNumero(*o->AddComponent<engine::Animator>());
+  o->AddComponent<numCtrl>();
+  return r;
+}
+
+void Textos(engine::Scene& scene, scriptCaldeira* s) {
+  engine::Text* titulo = Texto(scene, "titulo", {400, 24}, "ESCOLHA UM CALDEIRÃO", 28, kOuro, {640, 36});
+  Texto(scene, "rotuloCredito", {130, 62}, "CRÉDITO", 16, kBranco, {200, 22});
+  Texto(scene, "rotuloBonus", {400, 62}, "BÔNUS", 16, kBranco, {200, 22});
+  Texto(scene, "rotuloPremio", {670, 62}, "PRÊMIO", 16, kBranco, {200, 22});
+  s->txtCredito = Texto(scene, "txtCredito", {130, 90}, "0", 28, kOuro, {220, 34});
+  s->txtBonus = Texto(scene, "txtBonus", {400, 90}, "0", 32, kOuro, {220, 38});
+  s->txtPremio = Texto(scene, "txtPremio", {670, 90}, "0", 28, kOuro, {220, 34});
+  Texto(scene, "instrucao", {400, 540}, "Toque em um caldeirão (teclas Y J H M N)", 18, kBranco,
+        {640, 26});
+  // Operator texts: the pumpkin flag and the value of the round (hidden from the player).
+  s->mtBonus = Texto(scene, "mtBonus", {40, 585}, "", 12, kBranco, {60, 18});
+  s->multiplierTxt = Texto(scene, "multiplierTxt", {760, 585}, "", 12, kBranco, {60, 18});
+  s->mtBonus->gameObject()->SetActive(false);
+  s->multiplierTxt->gameObject()->SetActive(false);
+  s->onPumpkinSceneStart.AddListener([titulo] {
+    titulo->text = "RODADA DA ABÓBORA";
+    titulo->color = kLaranja;
+  });
+}
+
+// Sounds of the choice, of the pumpkin round's start and of every payment step, and the idle
+// events of the pot round: a random pot bubbles over.
+void Eventos(engine::Scene& scene, scriptCaldeira* s, engine::AudioSource* bolha) {
+  engine::AudioSource* escolha = Som(scene.CreateObject("sndEscolha"), "click");
+  engine::AudioSource* abobora = Som(scene.CreateObject("sndAbobora"), "bonus");
+  engine::AudioSource* moeda = Som(scene.CreateObject("sndMoeda"), "coin_tick");
+  s->onPotChoose.AddListener([escolha] { escolha->Play(); });
+  s->onPumpkinChoose.AddListener([escolha] { escolha->Play(); });
+  s->onPumpkinSceneStart.AddListener([abobora] { abobora->Play(); });
+  s->onPagamento.AddListener([moeda](int) { moeda->Play(); });
+  s->onRandomEvent.AddListener([s, bolha] {
+    caldCtrl* c = s->caldeira[s->Sorteia(scriptCaldeira::kCaldeiras)];
+    if (!c || !c->animator) return;
+    c->animator->SetTrigger(CaldeiraoArte::kGatilhoBolha);
+    if (bolha) bolha->PlayOneShot(bolha->clip, 0.3f);
+  });
+}
+
+void BuildCaldeirao(engine::Scene& scene) {
+  GameObject* cam = scene.CreateObject(scriptCaldeira::kObjeto);
+  auto* script = cam->AddComponent<scriptCaldeira>();
+  engine::AudioSource* bolha = Som(cam, "cauldron");
+  GameObject* fundo = scene.CreateObject("fundo");
+  fundo->transform.localPosition = {400, 300};
+  // The theme's pictures: the background, the animated cauldrons and the number displays by name.
+  auto* tema = fundo->AddComponent<Skin::CaldeiraoChanger>();
+  tema->background =
+      Imagem(fundo, engine::Resources::LoadSprite(CaldeiraoArte::kFundo), 0, {800, 600});
+  // Taps on the screen's background reach nothing of the game below.
+  fundo->AddComponent<engine::Button>(Vec2{800, 600})->layer = kCamada - 1;
+  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) tema->items.push_back(Caldeira(scene, script, i));
+  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) tema->results.push_back(Numero(scene, i));
+  Textos(scene, script);
+  Eventos(scene, script, bolha);
+}
+
+}  // namespace
+
+// Registers the builder under both names of the cauldron scene.
+void RegisterCaldeiraoScene() {
+  engine::SceneManager::Register("Caldeirao", BuildCaldeirao);
+  engine::SceneManager::Register(scriptCaldeira::kCenaAbobora, BuildCaldeirao);
+}
+
+}  // namespace scenes

@@ -1,0 +1,126 @@
+// Builder of the strawberry pick scene "morango", loaded additively over the game scene: the
+// background, the twelve strawberries (tagged "morango", each its own touch control named after
+// the operation, "Abre_no_touch_0" … "Abre_no_touch_11", with its reveal animator and its prize
+// label), the keyboard selection marker "morsel", the credit, bonus and prize texts, and the sounds
+// of the reveals and of the count-up payment.
+#include <string>
+
+#include "bonus/morango/MorangoArte.h"
+#include "bonus/morango/ScriptMorango.h"
+#include "Skin/MorangoChanger.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// Above the pictures of the game scene: the strawberry pick is drawn on top.
+constexpr int kCamada = 10;
+constexpr Vec2 kMorangoTamanho{120, 120};
+constexpr Vec2 kSeletorTamanho{150, 150};
+
+const engine::Color kOuro = engine::Color::Hex(0xffd34d);
+const engine::Color kBranco = engine::Color::Hex(0xffffff);
+const engine::Color kVermelho = engine::Color::Hex(0xff5a5a);
+
+engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
+  auto* r = o->AddComponent<engine::SpriteRenderer>(std::move(sprite));
+  r->sortingLayer = kCamada;
+  r->sortingOrder = ordem;
+  r->size = tamanho;
+  return r;
+}
+
+engine::Text* Texto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos,
+                    const std::string& texto, float tamanho, engine::Color cor, Vec2 caixa) {
+  GameObject* o = scene.CreateObject(nome, pai);
+  o->transform.localPosition = pos;
+  auto* t = o->AddComponent<engine::Text>(texto);
+  t->fontSize = tamanho;
+  t->color = cor;
+  t->size = caixa;
+  t->layer = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 500;
+  return t;
+}
+
+engine::AudioSource* Som(engine::Scene& scene, const char* nome, const char* receita) {
+  return scene.CreateObject(nome)->AddComponent<engine::AudioSource>(MorangoArte::Som(receita));
+}
+
+// Strawberry n: picture, reveal animator, touch control and the label of its prize.
+engine::SpriteRenderer* Morango(engine::Scene& scene, ScriptMorango* s, int n) {
+  const std::string i = std::to_string(n);
+  GameObject* m = scene.CreateObject("Abre_no_touch_" + i);
+  m->tag = ScriptMorango::kTag;
+  m->transform.localPosition = ScriptMorango::ParaTela(s->PosicaoMorango(n));
+  engine::SpriteRenderer* r = Imagem(m, nullptr, 10, kMorangoTamanho);
+  auto* a = m->AddComponent<engine::Animator>();
+  MorangoArte::MontaMorango(*a);
+  auto* b = m->AddComponent<engine::Button>(kMorangoTamanho);
+  b->layer = kCamada;
+  b->onClick.AddListener([s, n] { s->Abre_no_touch(n); });
+  engine::Text* rotulo = Texto(scene, m, "premio_" + i, {0, 8}, "", 30, kOuro, {120, 40});
+  s->morango[n] = a;
+  s->premios[n] = rotulo;
+  return r;
+}
+
+engine::SpriteRenderer* Seletor(engine::Scene& scene, ScriptMorango* s) {
+  GameObject* sel = scene.CreateObject(ScriptMorango::kSeletor);
+  sel->transform.localPosition = ScriptMorango::ParaTela(s->PosicaoMorango(0));
+  engine::SpriteRenderer* r = Imagem(sel, nullptr, 5, kSeletorTamanho);
+  MorangoArte::MontaSeletor(*sel->AddComponent<engine::Animator>());
+  return r;
+}
+
+void Textos(engine::Scene& scene, ScriptMorango* s) {
+  Texto(scene, nullptr, "titulo", {400, 22}, "COLHEITA DE MORANGOS", 26, kOuro, {600, 34});
+  Texto(scene, nullptr, "rotuloCredito", {130, 58}, "CRÉDITO", 16, kBranco, {200, 22});
+  Texto(scene, nullptr, "rotuloBonus", {400, 58}, "BÔNUS", 16, kBranco, {200, 22});
+  Texto(scene, nullptr, "rotuloPremio", {670, 58}, "PRÊMIO", 16, kBranco, {200, 22});
+  s->txtCredito = Texto(scene, nullptr, "txtCredito", {130, 86}, "0", 28, kOuro, {220, 34});
+  s->txtBonus = Texto(scene, nullptr, "txtBonus", {400, 86}, "0", 32, kOuro, {220, 38});
+  s->txtPremio = Texto(scene, nullptr, "txtPremio", {670, 86}, "0", 28, kOuro, {220, 34});
+  engine::Text* fim = Texto(scene, nullptr, "txtFim", {400, 300}, "FIM DO BÔNUS", 54, kVermelho,
+                            {640, 70});
+  fim->layer += 100;
+  fim->gameObject()->SetActive(false);
+  s->onLoose.AddListener([go = fim->gameObject()] { go->SetActive(true); });
+}
+
+void Sons(engine::Scene& scene, ScriptMorango* s) {
+  s->sndFim = Som(scene, "sndFim", "double_loss");
+  s->sndPremio = Som(scene, "sndPremio", "double_win");
+  engine::AudioSource* escolha = Som(scene, "sndEscolha", "award1");
+  engine::AudioSource* moeda = Som(scene, "sndMoeda", "coin_tick");
+  s->onChoose.AddListener([escolha] { escolha->Play(); });
+  s->onPagamento.AddListener([moeda](int) { moeda->Play(); });
+}
+
+void BuildMorango(engine::Scene& scene) {
+  GameObject* cam = scene.CreateObject(ScriptMorango::kObjeto);
+  auto* script = cam->AddComponent<ScriptMorango>();
+  GameObject* fundo = scene.CreateObject("fundo");
+  fundo->transform.localPosition = {400, 300};
+  // The theme's pictures: the background, and the animated strawberries and marker by name.
+  auto* tema = fundo->AddComponent<Skin::MorangoChanger>();
+  tema->background =
+      Imagem(fundo, engine::Resources::LoadSprite(MorangoArte::kFundo), 0, {800, 600});
+  // Taps on the screen's background reach nothing of the game below.
+  fundo->AddComponent<engine::Button>(Vec2{800, 600})->layer = kCamada - 1;
+  tema->items.push_back(Seletor(scene, script));
+  for (int n = 0; n < ScriptMorango::kMorangos; ++n) tema->items.push_back(Morango(scene, script, n));
+  Textos(scene, script);
+  Sons(scene, script);
+}
+
+}  // namespace
+
+// Registers the builder of the scene "morango".
+void RegisterMorangoScene() { engine::SceneManager::Register("morango", BuildMorango); }
+
+}  // namespace scenes

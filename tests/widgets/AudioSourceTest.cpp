@@ -1,0 +1,114 @@
+// Sound sources: what reaches the backend, and the playing state on the engine clock.
+#include <utility>
+#include <vector>
+
+#include "platform/AudioSource.h"
+#include "widgets/WidgetFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The headless backend, also keeping every sound it is asked to play.
+class RecordingBackend : public Backend {
+ public:
+  explicit RecordingBackend(std::vector<std::pair<SoundId, float>>* played) : played_(played) {}
+  bool Open(const WindowOptions& o) override { return inner_->Open(o); }
+  void Close() override { inner_->Close(); }
+  bool IsHeadless() const override { return true; }
+  double Now() const override { return inner_->Now(); }
+  void PaceFrame(double s) override { inner_->PaceFrame(s); }
+  bool PollEvents() override { return inner_->PollEvents(); }
+  void Present(const DrawList& l) override { inner_->Present(l); }
+  TextureId LoadTexture(const std::string& p, int& w, int& h) override { return inner_->LoadTexture(p, w, h); }
+  TextureId LoadTextureFromMemory(const std::vector<uint8_t>& b, int& w, int& h) override {
+    return inner_->LoadTextureFromMemory(b, w, h);
+  }
+  SoundId CreateSound(const std::vector<int16_t>& s, int rate) override { return inner_->CreateSound(s, rate); }
+  void PlaySound(SoundId sound, float volume) override { played_->push_back({sound, volume}); }
+  bool SaveScreenshot(const std::string& p) override { return inner_->SaveScreenshot(p); }
+
+ private:
+  std::unique_ptr<Backend> inner_ = MakeHeadlessBackend();
+  std::vector<std::pair<SoundId, float>>* played_;
+};
+
+class Sounds : public widget_test::WidgetTest {
+ protected:
+  std::vector<std::pair<SoundId, float>> played;
+  AudioSource* source = nullptr;
+  AudioClipPtr premio, fim;
+
+  void SetUp() override {
+    WidgetTest::SetUp();
+    Engine::Init(std::make_unique<RecordingBackend>(&played));
+    premio = Clip("sndPremio", 11, 0.5);
+    fim = Clip("sndFim", 12, 2.0);
+    source = Build([&](Scene& s) {
+      GameObject* o = s.CreateObject("sndPremio");
+      o->AddComponent<AudioSource>(premio)->volume = 0.8f;
+      return o;
+    })->GetComponent<AudioSource>();
+    Engine::Step();
+  }
+  static AudioClipPtr Clip(const char* name, SoundId id, double length) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->sound = id;
+    c->length = length;
+    return c;
+  }
+  static void RunTo(double t) {
+    while (Time::time() < t - 1e-9) Engine::Step();
+  }
+};
+
+TEST_F(Sounds, PlayPlaysTheClipAtTheVolumeAndCountsAsPlayingForItsLength) {
+  EXPECT_FALSE(source->isPlaying());
+  double start = Time::time();
+  source->Play();
+  EXPECT_EQ(played, (std::vector<std::pair<SoundId, float>>{{11, 0.8f}}));
+  EXPECT_TRUE(source->isPlaying());
+  RunTo(start + 0.475);
+  EXPECT_TRUE(source->isPlaying());
+  RunTo(start + 0.5);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(Sounds, OneShotsPlayOverTheClipAndExtendThePlayingTime) {
+  double start = Time::time();
+  source->Play();
+  source->PlayOneShot(fim, 0.5f);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[1], (std::pair<SoundId, float>{12, 0.4f}));
+  RunTo(start + 1.0);
+  EXPECT_TRUE(source->isPlaying()) << "the longer one-shot still plays";
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+  source->PlayOneShot(nullptr);
+  EXPECT_TRUE(Logged("PlayOneShot on 'sndPremio' was given no clip"));
+  EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(Sounds, MuteSilencesButKeepsTheTimingAndPlayOnAwakePlaysOnEachActivation) {
+  source->mute = true;
+  source->Play();
+  EXPECT_TRUE(played.empty());
+  EXPECT_TRUE(source->isPlaying());
+  source->mute = false;
+  source->playOnAwake = true;
+  source->gameObject()->SetActive(false);
+  source->gameObject()->SetActive(true);
+  source->gameObject()->SetActive(false);
+  source->gameObject()->SetActive(true);
+  EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(Sounds, WithoutAClipPlayDoesNothing) {
+  source->clip = nullptr;
+  source->Play();
+  EXPECT_TRUE(played.empty());
+  EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
