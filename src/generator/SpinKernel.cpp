@@ -1,6 +1,9 @@
 // Tables of the spin kernel and the application of line effects to the spin totals.
 #include "generator/SpinKernel.h"
 
+#include <bit>
+#include <utility>
+
 namespace slotmath {
 
 const char* AvoidedJackpotLog(const SpinTotals& totals) {
@@ -30,26 +33,45 @@ std::array<int, 5> SlotPositions(int slot) {
   return kFiveCell[slot < 20 ? slot : slot - 5].positions;
 }
 
-// The count table entry of a map of cells on the reels first … last (bit 0 = row 0 of the first
-// reel): per five-cell slot the count of its line's cells in the map as two bits (low word bit 0,
-// high word bit 1), per column slot whether the whole reel is in it (low word).
-std::uint64_t CountEntry(unsigned map, int first, int last) {
-  std::uint32_t low = 0, high = 0;
+// Counts of the cells of a map on the reels first … last (bit 0 = row 0 of the first reel) on
+// each five-cell slot's line, and the columns of those reels that are full.
+struct PartCounts {
+  std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0;
+};
+PartCounts CountPart(unsigned map, int first, int last) {
+  PartCounts c;
   for (int slot = 0; slot < SpinKernel::kSlots; ++slot) {
     if (SpinKernel::IsColumnSlot(slot)) {
       const int reel = slot - 20;
       if (reel >= first && reel <= last && ((map >> (3 * (reel - first))) & 7u) == 7u) {
-        low |= 1u << slot;
+        c.bit0 |= 1u << slot;
       }
       continue;
     }
     const auto positions = SlotPositions(slot);
     unsigned count = 0;
-    for (int r = first; r <= last; ++r) count += (map >> (positions[r] - 1 - 3 * first)) & 1u;
-    low |= (count & 1u) << slot;
-    high |= ((count >> 1) & 1u) << slot;
+    for (int r = first; r <= last; ++r) {
+      const unsigned in = (map >> (positions[r] - 1 - 3 * first)) & 1u;
+      count += in;
+      if (r == 2) c.reel2 |= in << slot;
+    }
+    c.bit0 |= (count & 1u) << slot;
+    c.bit1 |= ((count >> 1) & 1u) << slot;
   }
-  return static_cast<std::uint64_t>(high) << 32 | low;
+  return c;
+}
+
+// Which three-cell patterns of value v may pay a five-cell line: any three, only three with a cell
+// on reel 2, or none (then only four or more).
+std::pair<bool, bool> ThreeRules(const PayTable& pay, int v) {
+  bool any = false, needsReel2 = true, some = false;
+  for (unsigned mask = 0; mask < 32; ++mask) {
+    if (std::popcount(mask) != 3 || !pay.Award(false, v, mask).record()) continue;
+    some = true;
+    if (!(mask & 0b00100)) needsReel2 = false;
+  }
+  any = some && !needsReel2;
+  return {any, some && needsReel2};
 }
 
 // The reel mask entry of a map of cells on the reels first … last: the reels whose cell of the
@@ -80,8 +102,14 @@ const SpinKernel& SpinKernel::Get() {
 }
 
 SpinKernel::SpinKernel() {
-  for (unsigned map = 0; map < left_.size(); ++map) left_[map] = CountEntry(map, 0, 2);
-  for (unsigned map = 0; map < right_.size(); ++map) right_[map] = CountEntry(map, 3, 4);
+  for (unsigned map = 0; map < left_.size(); ++map) {
+    const PartCounts c = CountPart(map, 0, 2);
+    left_[map] = {c.bit0, c.bit1, c.reel2, 0};
+  }
+  for (unsigned map = 0; map < right_.size(); ++map) {
+    const PartCounts c = CountPart(map, 3, 4);
+    right_[map] = {c.bit0, c.bit1};
+  }
   for (int slot = 0; slot < kSlots; ++slot) {
     for (unsigned map = 0; map < 512; ++map) maskLeft_[slot][map] = MaskEntry(slot, map, 0, 2);
     for (unsigned map = 0; map < 64; ++map) maskRight_[slot][map] = MaskEntry(slot, map, 3, 4);
@@ -93,6 +121,10 @@ SpinKernel::SpinKernel() {
         packed_[column][v][mask] = Packed(pay.Award(column != 0, v, mask));
       }
     }
+  }
+  for (int v = 1; v <= kSymbols; ++v) {
+    const auto [any, reel2] = ThreeRules(pay, v);
+    hitRules_[v] = {any ? ~0u : 0u, reel2 ? ~0u : 0u};
   }
   rouletteAmount_ = pay.Column(kRoulette, kRoulette, kRoulette).roulette;
   diceAmount_ = pay.Column(kDice, kDice, kDice).dice;

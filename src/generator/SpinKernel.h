@@ -213,7 +213,8 @@ class SpinKernel {
     return bits;
   }
 
-  // The played slots of a grid that hold three or more cells of one value, and that value.
+  // The played slots of a grid that hold three or more cells of one value in a pattern that may
+  // pay (slots sure to pay nothing are left out), and that value.
   struct Hits {
     std::uint32_t slots = 0;          // bits of those slots
     std::uint32_t valueBits[4] = {};  // bit j of the value that fills each of them
@@ -222,7 +223,7 @@ class SpinKernel {
   Hits FindHits(const CellMaps& maps, std::uint32_t played) const {
     Hits h;
     for (int v = 1; v <= kSymbols; ++v) {
-      const std::uint32_t found = SlotsWithThree(maps.of[v]) & played;
+      const std::uint32_t found = SlotsWithThree(v, maps.of[v]) & played;
       h.slots |= found;
       for (int j = 0; j < 4; ++j) h.valueBits[j] |= ((v >> j) & 1) ? found : 0u;
     }
@@ -259,23 +260,39 @@ class SpinKernel {
   // Jackpot combination bits of a packed sum.
   static unsigned Combos(std::uint64_t sum);
 
-  // Slots whose lines hold three or more cells of the map (bit p−1 = position p), and the
-  // columns whose three cells are all in it. left_ and right_ give per slot the count of its
-  // line's cells in the map on reels 0–2 and on reels 3–4 as two bits (low word bit 0, high word
-  // bit 1); a full column sets its slot in the low word only.
-  std::uint32_t SlotsWithThree(std::uint32_t map) const {
-    const std::uint64_t e = left_[map & 511u];
-    const std::uint64_t f = right_[(map >> 9) & 63u];
-    const auto a0 = static_cast<std::uint32_t>(e), a1 = static_cast<std::uint32_t>(e >> 32);
-    const auto b0 = static_cast<std::uint32_t>(f), b1 = static_cast<std::uint32_t>(f >> 32);
+  // Count table entries: per slot (bit), the count of its line's cells in a map part as two bits
+  // (bit0, bit1); for the reels 0–2 part also the slots whose reel-2 cell is in it, and the full
+  // columns of the part in bit0.
+  struct LeftCounts {
+    std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0, unused = 0;
+  };
+  struct RightCounts {
+    std::uint32_t bit0 = 0, bit1 = 0;
+  };
+  // Which lines of a value can pay: any three cells, only four or more, or three with reel 2.
+  struct HitRule {
+    std::uint32_t anyThree = 0;    // all ones: three cells anywhere may pay
+    std::uint32_t threeReel2 = 0;  // all ones: three cells with one on reel 2 may pay
+  };
+
+  // Slots whose lines hold enough cells of value v's map to pay (bit p−1 = position p), and the
+  // columns whose three cells are all in it.
+  std::uint32_t SlotsWithThree(int v, std::uint32_t map) const {
+    const LeftCounts& e = left_[map & 511u];
+    const RightCounts& f = right_[(map >> 9) & 63u];
     // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
-    const std::uint32_t three = (a1 & (a0 | b0 | b1)) | (a0 & b1);
-    return three | ((a0 | b0) & kColumnSlots);
+    const std::uint32_t three = (e.bit1 & (e.bit0 | f.bit0 | f.bit1)) | (e.bit0 & f.bit1);
+    // a + b ≥ 4: a = 3 and b ≥ 1; a = 2 and b = 2.
+    const std::uint32_t four = (e.bit1 & e.bit0 & (f.bit0 | f.bit1)) | (e.bit1 & f.bit1);
+    const HitRule& rule = hitRules_[v];
+    const std::uint32_t lines = four | (three & (rule.anyThree | (e.reel2 & rule.threeReel2)));
+    return (lines & ~kColumnSlots) | ((e.bit0 | f.bit0) & kColumnSlots);
   }
 
   std::array<Reels, 2> reels_{};  // [hard, easy]
-  std::array<std::uint64_t, 512> left_{};  // per map of reels 0–2: counts per slot
-  std::array<std::uint64_t, 64> right_{};  // per map of reels 3–4: counts per slot
+  std::array<LeftCounts, 512> left_{};  // per map of reels 0–2
+  std::array<RightCounts, 64> right_{};  // per map of reels 3–4
+  std::array<HitRule, kSymbols + 1> hitRules_{};  // per symbol value
   // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
   // (kColumnMask for a column slot).
   std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};

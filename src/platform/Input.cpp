@@ -1,6 +1,7 @@
 // Input state: per-frame key and pointer edges, held state, typed text, and one-frame presses.
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -97,6 +98,14 @@ void Input::InjectPointerMove(Vec2 position) { S().pointer = position; }
 void Input::InjectText(std::string_view text) { S().text += text; }
 
 void Input::PressKey(Key key) {
+  if (key == Key::None) return;
+  // Pressed again while the previous scripted press still holds it: a fresh press this frame.
+  int i = Index(key);
+  auto& r = S().releaseNextFrame;
+  if (S().held[i] && std::find(r.begin(), r.end(), key) != r.end()) {
+    r.erase(std::remove(r.begin(), r.end(), key), r.end());
+    S().down[i] = true;
+  }
   InjectKey(key, true);
   S().pressed.push_back(key);
 }

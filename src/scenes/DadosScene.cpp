@@ -119,15 +119,17 @@ void Efeitos(Scene& scene, ScriptDados* script, GameObject* dica) {
   auto* rolar = Som(scene, "sndRolar", sons_bonus::Chocalho());
   auto* pousar = Som(scene, "sndPousar", sons_bonus::Receita("reel_stop"));
   auto* premio = Som(scene, "sndPremio", sons_bonus::Receita("double_win"));
-  GameObject* mult = Texto(scene, "txtMultiplicador", {400, 150}, "", 64, kOuro, {300, 80});
+  GameObject* mult = Texto(scene, "txtMultiplicador", {400, 340}, "", 56, kOuro, {160, 70});
   auto* multText = mult->GetComponent<engine::Text>();
   script->OnEscolheu.AddListener([rolar, dica](int) {
     rolar->Play();
     if (dica) dica->SetActive(false);
   });
-  script->onCollide.AddListener([script, rolar, pousar, multText] {
+  script->onCollide.AddListener([script, rolar, pousar, mult, multText] {
     rolar->Stop();
     pousar->Play();
+    if (script->escolhido >= 0 && script->dados[script->escolhido])
+      mult->transform.localPosition.x = script->dados[script->escolhido]->transform.localPosition.x;
     multText->text = "x" + std::to_string(script->nsorte + 1);
   });
   script->OnRolo.AddListener([premio] { premio->Play(); });

@@ -37,9 +37,10 @@ struct Grade {
   float topo;
   float altura;
   float icone;  // side of the symbol picture
+  int copias;   // pictures stacked per symbol: 1 for a line, 3 for a full reel
 };
 constexpr Grade kGrades[TabelaScript::kPaginas] = {
-    {1, 4, 105, 400, 80}, {2, 3, 105, 400, 70}, {2, 5, 105, 375, 56}};
+    {1, 4, 105, 400, 80, 1}, {2, 3, 105, 400, 64, 1}, {2, 5, 105, 375, 23, 3}};
 constexpr float kMargem = 30;
 constexpr float kLinhaAltura = 21;
 
@@ -75,15 +76,26 @@ engine::SpritePtr Icone(int k) {
   return s;
 }
 
+// The symbol's picture, once or stacked as a full reel, centred on the left of its block.
+void Icones(engine::Scene& scene, GameObject* pagina, const std::string& id, int simbolo,
+            Vec2 centro, const Grade& g) {
+  for (int c = 0; c < g.copias; ++c) {
+    const std::string nome = "simbolo_" + id + (c ? "_" + std::to_string(c) : "");
+    const float y = centro.y + g.icone * (c - (g.copias - 1) / 2.0f);
+    auto* r = Objeto(scene, pagina, nome, {centro.x, y})->AddComponent<engine::SpriteRenderer>(Icone(simbolo));
+    r->size = {g.icone, g.icone};
+    r->sortingLayer = kCamada;
+    r->sortingOrder = 10;
+  }
+}
+
 // One symbol's block: its picture, then one row per rule (what must agree, what it gives).
 void Bloco(engine::Scene& scene, GameObject* pagina, int p, int k, const TabelaSimbolo& s,
-           Vec2 canto, Vec2 tamanho, float icone) {
+           Vec2 canto, Vec2 tamanho) {
+  const Grade& g = kGrades[p];
+  const float icone = g.icone;
   const std::string id = std::to_string(p) + "_" + std::to_string(k);
-  GameObject* simbolo = Objeto(scene, pagina, "simbolo_" + id, {canto.x + icone / 2 + 4, canto.y + tamanho.y / 2});
-  auto* r = simbolo->AddComponent<engine::SpriteRenderer>(Icone(s.simbolo));
-  r->size = {icone, icone};
-  r->sortingLayer = kCamada;
-  r->sortingOrder = 10;
+  Icones(scene, pagina, id, s.simbolo, {canto.x + icone / 2 + 4, canto.y + tamanho.y / 2}, g);
   const float x0 = canto.x + icone + 14;
   const float largura = tamanho.x - icone - 18;
   const float y0 = canto.y + tamanho.y / 2 - kLinhaAltura * (s.linhas.size() - 1) / 2.0f;
@@ -92,9 +104,9 @@ void Bloco(engine::Scene& scene, GameObject* pagina, int p, int k, const TabelaS
     const std::string lid = id + "_" + std::to_string(j);
     const Vec2 centro{x0 + largura / 2, y0 + kLinhaAltura * j};
     const bool acumulado = l.jackpot != slotmath::Jackpot::None;
-    Texto(scene, pagina, "regra_" + lid, centro, l.regra, 15, kBranco, {largura, kLinhaAltura},
+    Texto(scene, pagina, "regra_" + lid, centro, l.regra, 14, kBranco, {largura, kLinhaAltura},
           engine::TextAlign::MiddleLeft);
-    Texto(scene, pagina, "premio_" + lid, centro, l.premio, 16, acumulado ? kBrasa : kOuro,
+    Texto(scene, pagina, "premio_" + lid, centro, l.premio, 15, acumulado ? kBrasa : kOuro,
           {largura, kLinhaAltura}, engine::TextAlign::MiddleRight);
   }
 }
@@ -109,7 +121,7 @@ void Pagina(engine::Scene& scene, GameObject* raiz, engine::Animator* animador, 
   for (size_t k = 0; k < dados.simbolos.size(); ++k) {
     const int col = static_cast<int>(k) / g.linhas, lin = static_cast<int>(k) % g.linhas;
     const Vec2 canto{kMargem + bloco.x * col, g.topo + bloco.y * lin};
-    Bloco(scene, pagina, p, static_cast<int>(k), dados.simbolos[k], canto, bloco, g.icone);
+    Bloco(scene, pagina, p, static_cast<int>(k), dados.simbolos[k], canto, bloco);
   }
   for (size_t n = 0; n < dados.notas.size(); ++n)
     Texto(scene, pagina, "nota_" + std::to_string(p) + "_" + std::to_string(n),

@@ -262,3 +262,26 @@ TEST_F(KeptFromBuilder, LoadNowInsideAFrameIsDeferredSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+using BackToBack = testing_support::EngineTest;
+
+TEST_F(BackToBack, KeyPressedInTwoFramesInARowCountsTwice) {
+  struct Count : engine::Component {
+    int* n = nullptr;
+    void Update() override {
+      if (engine::Input::GetKeyDown(engine::Key::Y)) ++*n;
+    }
+  };
+  int presses = 0;
+  Load("s", [&](engine::Scene& s) { s.CreateObject("c")->AddComponent<Count>()->n = &presses; });
+  engine::Input::PressKey(engine::Key::Y);
+  engine::Engine::Step();
+  engine::Input::PressKey(engine::Key::Y);
+  engine::Engine::Step();
+  engine::Engine::Step();
+  EXPECT_EQ(presses, 2);
+}
+
+}  // namespace

@@ -19,8 +19,11 @@ class BonusStandIn : public engine::Component {
   // Scene names in the order the stand-ins were opened (shared by all stand-ins of a test).
   inline static std::vector<std::string> opened;
 
-  BonusStandIn(std::string scene, int result, void (MainScript::*exit)(), double seconds = 1.0)
-      : scene_(std::move(scene)), result_(result), exit_(exit), seconds_(seconds) {}
+  // The controller's exit operation the stand-in calls when it closes.
+  using Exit = std::function<void(MainScript&)>;
+
+  BonusStandIn(std::string scene, int result, Exit exit, double seconds = 1.0)
+      : scene_(std::move(scene)), result_(result), exit_(std::move(exit)), seconds_(seconds) {}
 
   void Start() override {
     opened.push_back(scene_);
@@ -30,7 +33,7 @@ class BonusStandIn : public engine::Component {
   }
 
   // Registers a scene of this name that holds one stand-in.
-  static void Register(const std::string& scene, int result, void (MainScript::*exit)(), double seconds = 1.0) {
+  static void Register(const std::string& scene, int result, Exit exit, double seconds = 1.0) {
     engine::SceneManager::Register(scene, [=](engine::Scene& s) {
       s.CreateObject("standin")->AddComponent<BonusStandIn>(scene, result, exit, seconds);
     });
@@ -41,12 +44,12 @@ class BonusStandIn : public engine::Component {
     co_await engine::WaitForSeconds{seconds_};
     Variaveis::curScene = Variaveis::mainScene;
     engine::SceneManager::UnloadScene(scene_);
-    (main_->*exit_)();
+    exit_(*main_);
   }
 
   std::string scene_;
   int result_;
-  void (MainScript::*exit_)();
+  Exit exit_;
   double seconds_;
   MainScript* main_ = nullptr;
 };

@@ -83,11 +83,11 @@ class GameTest : public testing_support::EngineTest {
     return Until([this] { return !main->jogando && !main->Rodando(); }, maxSeconds);
   }
 
-  // The money equality: credit + pending prize = start + entered − paid out − bets + prizes.
+  // The money equality: credit = start + entered − paid out − bets + prizes credited (+ pending
+  // prizes that a start-up restored into the credit).
   static void ExpectBalanced(int start, long long entered, long long paidOut, long long restored = 0) {
     const Money m = Money::Read();
-    EXPECT_EQ(static_cast<long long>(m.credito) + m.pendente,
-              start + entered - paidOut - m.apostado + m.premiado + restored)
+    EXPECT_EQ(static_cast<long long>(m.credito), start + entered - paidOut - m.apostado + m.premiado + restored)
         << "credito " << m.credito << " pendente " << m.pendente << " apostado " << m.apostado
         << " premiado " << m.premiado;
   }

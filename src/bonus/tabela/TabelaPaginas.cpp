@@ -75,7 +75,7 @@ TabelaPagina TabelaPaginas::PaginaDasColunas() {
   for (const slotmath::ColumnRule& r : slotmath::ColumnRules()) {
     TabelaSimbolo s;
     s.simbolo = r.symbol - 1;
-    s.linhas.push_back({"rolo completo", Premio(r.award, r.amount), r.amount, r.award, Jackpot::None});
+    s.linhas.push_back({"3 no rolo", Premio(r.award, r.amount), r.amount, r.award, Jackpot::None});
     p.simbolos.push_back(std::move(s));
   }
   p.notas = {"Rolos cheios pagam com 25 linhas jogadas.",

@@ -12,7 +12,7 @@
 
 // One rule as the page shows it: "5 iguais" and "x2000".
 struct TabelaLinha {
-  std::string regra;       // which cells must agree, e.g. "5 iguais", "rolo completo"
+  std::string regra;       // which cells must agree, e.g. "5 iguais", "3 no rolo"
   std::string premio;      // what it gives, e.g. "x2000", "x70 + ROLETA", "MORANGO x2"
   int multiplicador = 0;   // the rule's amount (multiplier of the bet per line, or bonus steps)
   slotmath::Award award = slotmath::Award::Pay;

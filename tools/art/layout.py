@@ -1,0 +1,116 @@
+"""Where things stand on each 800 x 600 screen of the Morvane theme.
+
+The art is drawn around these rectangles (text windows, button plates, piece positions), and the
+same numbers are written to src/Skin/ScreenLayout.h so that the scene builders place texts,
+buttons and pieces exactly where the pictures expect them. Rectangles are (x, y, w, h) in screen
+pixels, origin top left.
+"""
+
+
+def R(x, y, w, h):
+    return (x, y, w, h)
+
+
+def C(cx, cy, w, h):
+    """A rectangle of size w x h centred on (cx, cy)."""
+    return (cx - w / 2, cy - h / 2, w, h)
+
+
+# ---- Game screen ("Game/telabot") -----------------------------------------------------------------
+REEL_AREA = R(196, 108, 559, 306)
+REEL_FRAME = R(186, 98, 579, 326)
+LOGO_CENTER = (475, 40)
+POOL_PANELS = [R(8, 86, 142, 110), R(8, 206, 142, 110), R(8, 326, 142, 110)]   # pool 3, 2, 1
+POOL_TEXTS = [R(16, 150, 126, 34), R(16, 270, 126, 34), R(16, 390, 126, 34)]    # TextAcum_3, _2, _1
+DISPLAY_LABEL_Y = 470
+DISPLAYS = {
+    "credit": R(160, 478, 140, 30),
+    "betPerLine": R(308, 478, 62, 30),
+    "lines": R(378, 478, 62, 30),
+    "totalBet": R(448, 478, 80, 30),
+    "prize": R(536, 478, 120, 30),
+    "paid": R(664, 478, 128, 30),
+}
+DISPLAY_LABELS = {"credit": "CRÉDITO", "betPerLine": "APOSTA", "lines": "LINHAS", "totalBet": "TOTAL",
+                  "prize": "PRÊMIO", "paid": "PAGO"}
+BUTTONS = {
+    "linesDown": C(190, 540, 46, 46),
+    "linesUp": C(240, 540, 46, 46),
+    "betDown": C(300, 540, 46, 46),
+    "betUp": C(350, 540, 46, 46),
+    "maxBet": C(420, 544, 72, 56),
+    "auto": C(498, 544, 72, 56),
+    "table": C(576, 544, 72, 56),
+    "double": C(654, 544, 72, 56),
+    "play": C(746, 546, 96, 84),
+    "menu": C(42, 528, 68, 38),
+    "credit": C(116, 528, 68, 38),
+    "payout": C(79, 574, 142, 32),
+}
+BUTTON_GROUP_LABELS = {"linesDown": ("LINHAS", 215, 578), "betDown": ("APOSTA", 325, 578)}
+AUTO_INDICATOR = C(720, 40, 104, 38)
+NO_CREDIT_SIGN = C(475, 261, 340, 70)
+PAYOUT_PANEL = C(475, 261, 440, 270)
+PAYOUT_TEXTS = {"pgt_Credito": C(475, 215, 380, 36), "pgt_Dinheiro": C(475, 262, 380, 40),
+                "pgt_Valida": C(475, 306, 380, 28)}
+PAYOUT_BUTTONS = {"confirm": C(385, 360, 150, 44), "cancel": C(565, 360, 150, 44)}
+
+# ---- Double-up ("Game/telad") ---------------------------------------------------------------------
+DOBRA_STRAWBERRIES = [C(160 + 160 * i, 290, 128, 128) for i in range(4)]
+DOBRA_DOUBLED = [C(160 + 160 * i, 190, 96, 48) for i in range(4)]
+DOBRA_TEXTS = {"credit": C(230, 492, 220, 40), "prize": C(570, 492, 220, 40)}
+DOBRA_BACK = C(690, 562, 160, 52)
+DOBRA_INFO = C(290, 562, 380, 40)
+
+# ---- Strawberry pick ("Game/telab") ---------------------------------------------------------------
+MORANGO_COLS = [112, 240, 368, 496]
+MORANGO_ROWS = [168, 296, 424]
+MORANGO_STRAWBERRIES = [C(x, y, 128, 128) for y in MORANGO_ROWS for x in MORANGO_COLS]
+MORANGO_LABELS = [C(x, y + 52, 96, 24) for y in MORANGO_ROWS for x in MORANGO_COLS]
+MORANGO_TEXTS = {"bonus": C(694, 200, 168, 40), "prize": C(694, 316, 168, 40), "credit": C(694, 432, 168, 40)}
+
+# ---- Cauldron ("Game/telab2") ---------------------------------------------------------------------
+CALD_X = [96, 248, 400, 552, 704]
+CALD_POTS = [C(x, 372, 140, 150) for x in CALD_X]
+CALD_NUMBERS = [C(x, 232, 120, 56) for x in CALD_X]
+CALD_TEXTS = {"bonus": C(150, 540, 220, 38), "prize": C(400, 540, 220, 38), "credit": C(650, 540, 220, 38)}
+
+# ---- Dice ("Game/telab3") -------------------------------------------------------------------------
+DICE_START = [C(160 + 120 * i, 150, 80, 80) for i in range(5)]
+DICE_FLOOR_Y = 452
+DICE_SHELF_Y = 190
+DICE_TEXTS = {"prize": C(400, 548, 240, 44)}
+
+# ---- Roulette ("Game/tela25b2") -------------------------------------------------------------------
+WHEEL = C(400, 292, 460, 460)
+WHEEL_POINTER = C(400, 58, 56, 76)
+ROLETA_TEXTS = {"multiplier": C(118, 470, 200, 44), "prize": C(118, 552, 200, 44)}
+ROLETA_STOP = C(682, 552, 184, 64)
+
+# ---- Pay table pages ("Game/tabela1", "Game/tabela2", "Game/tabela3x") ---------------------------
+TABELA_TITLE = C(400, 44, 460, 44)
+# Symbol index per card, in the order the pages list the symbols.
+TABELA_PAGE_SYMBOLS = [[6, 7, 8, 4], [0, 1, 2, 3, 5, 9], list(range(10))]
+TABELA_CARDS = [
+    [R(30, 86, 740, 114), R(30, 210, 740, 114), R(30, 334, 740, 114), R(30, 458, 740, 114)],
+    [R(30 + 375 * c, 86 + 160 * r, 365, 150) for r in range(3) for c in range(2)],
+    [R(30 + 380 * c, 84 + 88 * r, 360, 82) for c in range(2) for r in range(5)],
+]
+TABELA_NOTES = R(30, 528, 740, 60)
+
+
+def card_icon(page, card):
+    x, y, w, h = TABELA_CARDS[page][card]
+    if page == 2:
+        return (x + 10, y + 3, 30, 76)   # a mini reel of three symbols
+    return (x + 10, y + (h - 102) / 2, 112, 102)
+
+
+def card_text(page, card):
+    x, y, w, h = TABELA_CARDS[page][card]
+    if page == 2:
+        return (x + 52, y + 8, w - 62, h - 16)
+    return (x + 134, y + 8, w - 144, h - 16)
+
+
+TABELA_LINES_PER_CARD = [4, 4, 2]
