@@ -3,6 +3,7 @@
 #include "game/MainScript.h"
 #include "generator/GeneratorNew2.h"
 #include "infrastructure/WatchDog.h"
+#include "Skin/Manager.h"
 #include "store/Database.h"
 
 bool MainScript::FindGenerator() {
@@ -12,7 +13,11 @@ bool MainScript::FindGenerator() {
 
 void MainScript::InitGenerator() { gen->Init(); }
 
-std::string MainScript::CurrentThemeName() { return "Morvane"; }
+std::string MainScript::CurrentThemeName() {
+  const Skin::Manager* manager = Skin::Manager::Instance();
+  const auto theme = manager ? manager->CurrentGame() : std::nullopt;
+  return std::string(Skin::ToString(theme.value_or(Skin::GameName::Morvane)));
+}
 
 void MainScript::Gera() {
   lastActivity = 0;

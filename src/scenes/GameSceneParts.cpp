@@ -21,6 +21,8 @@
 #include "platform/Synth.h"
 #include "platform/TextElement.h"
 #include "store/Database.h"
+#include "Skin/GameChanger.h"
+#include "Skin/Manager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -53,6 +55,7 @@ struct Builder {
   engine::Scene& scene;
   const GameLayout& layout;
   MainScript* main = nullptr;
+  Skin::GameChanger* skin = nullptr;
 
   GameObject* Object(const std::string& name, GameObject* parent, Vec2 position) {
     GameObject* o = scene.CreateObject(name, parent);
@@ -105,15 +108,9 @@ engine::AudioClipPtr GameClip(const std::string& name) {
   return engine::Resources::CreateClip(name, engine::synth::SynthRecipe(name), engine::synth::kSampleRate);
 }
 
-// The ten symbols of the theme from the sheet "Game/slots" (five pictures each).
-std::vector<Skin::SlotSprites> ThemeSymbols() {
-  const std::vector<engine::SpritePtr> sheet = engine::Resources::LoadSheet("Game/slots");
-  std::vector<Skin::SlotSprites> symbols;
-  for (std::size_t i = 0; i + 5 <= sheet.size();) symbols.emplace_back().Load(sheet, i);
-  return symbols;
-}
-
 void BuildController(Builder& b) {
+  Skin::Manager::CreateIn(b.scene);  // removes itself when the run already has a manager
+  b.skin = b.Object("GameChanger", nullptr, {0, 0})->AddComponent<Skin::GameChanger>();
   GameObject* camera = b.Object("Main Camera", nullptr, {400, 300});
   b.main = camera->AddComponent<MainScript>();
   camera->AddComponent<GeneratorNew2>();
@@ -126,32 +123,27 @@ void BuildController(Builder& b) {
 }
 
 void BuildReels(Builder& b) {
-  b.Sprite(b.Object("Fundo", nullptr, {400, 300}), "Game/telabot", kBackgroundLayer, {800, 600});
+  b.skin->background = b.Renderer(b.Object("Fundo", nullptr, {400, 300}), kBackgroundLayer, {800, 600});
   GameObject* cells = b.Object("Slots", nullptr, {0, 0});
   GameObject* covers = b.Object("Rolls", nullptr, {0, 0});
+  b.skin->slotsParent = cells;
+  b.skin->rollsParent = covers;
   const reel_layout::Grid& g = b.layout.grid;
-  const std::vector<Skin::SlotSprites> symbols = ThemeSymbols();
-  const std::vector<engine::SpritePtr> blurred = engine::Resources::LoadSheet("Game/ti");
   for (int r = 0; r < reel_layout::kReels; ++r) {
     for (int k = 0; k < reel_layout::kRows; ++k) {
       GameObject* cell = b.Object(ReelSet::CellName(r * reel_layout::kRows + k), cells, g.Center(r, k));
       b.Renderer(cell, kCellLayer, {g.reelWidth, g.rowHeight});
-      Slot* slot = cell->AddComponent<Slot>();
-      slot->position = static_cast<Slot::Position>(k);
-      slot->Sprites(symbols);
+      cell->AddComponent<Slot>()->position = static_cast<Slot::Position>(k);
     }
     const engine::Rect reel = g.Reel(r);
     GameObject* cover = b.Object(ReelSet::CoverName(r), covers, {reel.x + reel.w / 2, reel.y + reel.h / 2});
     b.Renderer(cover, kCoverLayer, {reel.w, reel.h});
-    Roll* roll = cover->AddComponent<Roll>();
-    roll->Sprites = blurred;
-    b.main->rolos[r] = roll;
+    b.main->rolos[r] = cover->AddComponent<Roll>();
   }
   GameObject* markers = b.Object("Marcadores", nullptr, {0, 0});
   for (int i = 0; i < reel_layout::kLines; ++i) {
     GameObject* m = b.Object(LineMarkers::MarkerName(i), markers, b.layout.markers[i]);
-    const std::string path = "Game/lin" + std::to_string(i + 1) + "c";
-    b.Sprite(m, path.c_str(), kMarkerLayer, reel_layout::kMarkerSize);
+    b.skin->lineCuts.push_back(b.Renderer(m, kMarkerLayer, reel_layout::kMarkerSize));
   }
 }
 
@@ -215,7 +207,14 @@ void BuildButtons(Builder& b, GameObject* canvas, float y) {
     auto call = e.call;
     engine::Button* button = b.Button(canvas, e.operation, {x + e.width / 2, y}, {e.width, 44}, e.picture,
                                       e.caption, [m, call] { (m->*call)(); });
-    if (e.operation == std::string("DobrarNew")) {
+    const std::string op = e.operation;
+    if (op == "Tabela_Click") b.skin->tableButton = button;
+    if (op == "Linhas") b.skin->lineButton = button;
+    if (op == "Aposta") b.skin->betButton = button;
+    if (op == "ApmClick") b.skin->maxBetButton = button;
+    if (op == "jAutoClick") b.skin->playAutoButton = button;
+    if (op == "Jogar") b.skin->playButton = button;
+    if (op == "DobrarNew") {
       auto* animator = button->gameObject()->AddComponent<engine::Animator>();
       animator->AddState({"nothing", {engine::Resources::LoadSprite("Game/dobrar")}});
       animator->AddState({"dobraButton",
@@ -236,7 +235,7 @@ void BuildCanvas(Builder& b, float infoY, float buttonY) {
     MainScript* m = b.main;
     b.Button(canvas, "PoeCredito", {90, 160}, {130, 48}, "Game/botao", "+100 CRÉDITOS", [m] { m->PoeCredito(100); });
   }
-  b.Sprite(b.Object("auto", canvas, {120, 92}), "Game/auto", kPanelLayer, {90, 24});
+  b.skin->auto_ = b.Renderer(b.Object("auto", canvas, {120, 92}), kPanelLayer, {90, 24});
   GameObject* ic = b.Object("ic", canvas, {475, 92});
   b.Label(ic, "ic_texto", {0, 0}, "INSIRA CRÉDITO", 18, kAlert, {260, 24});
   b.main->ic = ic;

@@ -90,11 +90,15 @@ class MorangoTest : public testing_support::EngineTest {
     return s;
   }
 
-  // Taps strawberry n through its touch control and waits for the pick (0.1 s).
-  void Toca(int n) {
+  // Taps strawberry n through its touch control (the pick follows 0.1 s later).
+  void Clica(int n) {
     engine::GameObject* o = engine::GameObject::Find("Abre_no_touch_" + std::to_string(n));
     ASSERT_NE(o, nullptr) << "no strawberry " << n;
     ASSERT_TRUE(o->GetComponent<engine::Button>()->Click());
+  }
+  // Taps strawberry n and waits for the pick.
+  void Toca(int n) {
+    Clica(n);
     Seconds(0.15);
   }
 
@@ -112,14 +116,16 @@ class MorangoTest : public testing_support::EngineTest {
     return -1;
   }
 
-  // The pending prize after every frame until the scene has closed, with the frame's time.
+  // Taps strawberry n, then records the changes of the pending prize after every frame until the
+  // scene has closed, with the frame's time.
   struct Passo {
     int valor;
     double quando;
   };
-  std::vector<Passo> PassosAteFechar(double maxSegundos = 10) {
+  std::vector<Passo> PagaAteFechar(int n, double maxSegundos = 10) {
     std::vector<Passo> passos;
     int antes = main->premio;
+    Clica(n);
     const double fim = engine::Time::time() + maxSegundos;
     while (engine::SceneManager::IsLoaded("morango") && engine::Time::time() < fim) {
       Step();

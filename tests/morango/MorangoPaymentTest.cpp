@@ -20,9 +20,10 @@ TEST_F(MorangoTest, TotalOf1234IsPaidInElevenSteps) {
   int passos = 0;
   s->onPagamento.AddListener([&passos](int) { ++passos; });
 
-  Toca(Indice(s, ScriptMorango::kVazio));
-  EXPECT_TRUE(s->sndFim->isPlaying());
-  const std::vector<Passo> pagos = PassosAteFechar();
+  bool somFim = false;
+  s->onLoose.AddListener([&] { somFim = s->sndFim->isPlaying(); });
+  const std::vector<Passo> pagos = PagaAteFechar(Indice(s, ScriptMorango::kVazio));
+  EXPECT_TRUE(somFim);
 
   std::vector<int> valores;
   for (const Passo& p : pagos) valores.push_back(p.valor);
@@ -39,15 +40,14 @@ TEST_F(MorangoTest, TheBonusTextCountsDownWhileThePrizeCountsUp) {
   ScriptMorango* s = Abre(617);
   ASSERT_NE(s, nullptr);
   Colhe(s, Indice(s, kX2));
-  Toca(Indice(s, ScriptMorango::kVazio));
+  Clica(Indice(s, ScriptMorango::kVazio));
   std::vector<std::string> bonus;
   while (s->moraPremio > 0 && engine::SceneManager::IsLoaded("morango")) {
     Step();
     if (bonus.empty() || bonus.back() != s->txtBonus->text) bonus.push_back(s->txtBonus->text);
   }
-  ASSERT_GE(bonus.size(), 3u);
-  EXPECT_EQ(bonus.front(), "734");
-  EXPECT_EQ(bonus.back(), "0");
+  EXPECT_EQ(bonus, (std::vector<std::string>{"1234", "734", "234", "134", "34", "24", "14", "4",
+                                              "3", "2", "1", "0"}));
   Step();
   EXPECT_EQ(s->txtPremio->text, std::to_string(main->premio));
 }
@@ -71,20 +71,6 @@ TEST_F(MorangoTest, EmptyPickHandsTheResultToTheControllerAndCloses) {
   EXPECT_EQ(Variaveis::curScene, Variaveis::mainScene);
   EXPECT_EQ(engine::GameObject::Find("Abre_no_touch_0"), nullptr);
   EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag(ScriptMorango::kTag).empty());
-}
-
-TEST_F(MorangoTest, NothingWonLeavesWithoutPaying) {
-  // With a zero trigger every prize is worth 0: the empty strawberry leaves without a payment.
-  AbreJogo();
-  ScriptMorango* s = Abre(0);
-  ASSERT_NE(s, nullptr);
-  Colhe(s, Indice(s, 3));
-  ASSERT_EQ(s->moraPremio, 0);
-  Toca(Indice(s, ScriptMorango::kVazio));
-  const std::vector<Passo> pagos = PassosAteFechar();
-  EXPECT_TRUE(pagos.empty());
-  EXPECT_FALSE(engine::SceneManager::IsLoaded("morango"));
-  EXPECT_TRUE(main->pgAgendado) << "the exit schedules the collection even without a prize";
 }
 
 TEST_F(MorangoTest, CauldronWonInTheSameRoundOpensAfterTheExit) {

@@ -39,6 +39,8 @@ struct LimiteCaso {
   bool segundaVazia;  // the second pick is turned empty
 };
 
+void PrintTo(const LimiteCaso& c, std::ostream* os) { *os << c.nome; }
+
 class MorangoLimite : public MorangoTest, public ::testing::WithParamInterface<LimiteCaso> {};
 
 TEST_P(MorangoLimite, SecondPickAgainstTheHeadroom) {
@@ -51,15 +53,18 @@ TEST_P(MorangoLimite, SecondPickAgainstTheHeadroom) {
   ASSERT_FALSE(Logged("SAIU DO BONUS POIS IA ULTRAPASSAR O LIMITE DA %"));
 
   const int x2 = Indice(s, kX2);
-  Toca(x2);
   if (GetParam().segundaVazia) {
+    int estado = 0;
+    s->onPagamento.AddListener([&](int) { estado = s->morango[x2]->GetInteger("state"); });
+    const int antes = main->premio;
+    PagaAteFechar(x2);
     EXPECT_TRUE(Logged("SAIU DO BONUS POIS IA ULTRAPASSAR O LIMITE DA %"));
     EXPECT_EQ(s->moraPrizes[x2], ScriptMorango::kVazioLimite);
-    EXPECT_EQ(s->morango[x2]->GetInteger("state"), 2);
-    const int antes = main->premio;
-    PassosAteFechar();
+    EXPECT_EQ(estado, 2) << "the emptied strawberry shows the empty reveal";
     EXPECT_EQ(main->premio - antes, 500) << "only what was won before the emptied pick is paid";
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("morango"));
   } else {
+    Toca(x2);
     EXPECT_FALSE(Logged("SAIU DO BONUS POIS IA ULTRAPASSAR O LIMITE DA %"));
     ASSERT_TRUE(Until([s] { return !s->abrindo; }, 3));
     EXPECT_EQ(s->moraPremio, 520);

@@ -35,8 +35,10 @@ TEST_F(Decorations, RandomPhaseRunsAWholeSpeedForATenthOfASecondThenNormalSpeed)
     speeds.insert(a->speed);
   }
   EXPECT_GT(speeds.size(), 10u);  // drawn, not one fixed value
-  Engine::RunFor(0.075);
-  EXPECT_NE(animators[0]->speed + animators[1]->speed + animators[2]->speed, 3.0f);
+  Engine::RunFor(0.075);  // still within the tenth of a second
+  int fast = 0;
+  for (Animator* a : animators) fast += a->speed != 1.0f;
+  EXPECT_GT(fast, 30);
   Engine::RunFor(0.05);
   for (size_t i = 0; i < animators.size(); ++i) {
     EXPECT_EQ(animators[i]->speed, 1.0f);

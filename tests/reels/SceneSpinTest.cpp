@@ -40,6 +40,23 @@ class SceneSpin : public testing_support::EngineTest {
   static SpriteRenderer* Cover(int r) {
     return GameObject::Find(ReelSet::CoverName(r))->GetComponent<SpriteRenderer>();
   }
+  // The cells of reel r show the outcome: in their row's picture (plain) or in any picture of
+  // that symbol.
+  void ExpectOutcomeShown(int r, bool plain) {
+    const char* parts[3] = {"top", "mid", "bot"};
+    for (int k = 0; k < 3; ++k) {
+      Slot* cell = main->slots[r][k];
+      ASSERT_NE(cell, nullptr);
+      const int v = main->slotTileValues[r][k];
+      EXPECT_EQ(cell->SpriteIndex(), v) << "reel " << r << " row " << k;
+      const std::string shown = cell->Sprite() ? cell->Sprite()->name : "";
+      const std::string symbol = "sym" + std::to_string(v) + "_";
+      if (plain)
+        EXPECT_EQ(shown, symbol + parts[k]) << "reel " << r << " row " << k;
+      else
+        EXPECT_EQ(shown.rfind(symbol, 0), 0u) << shown << " at reel " << r << " row " << k;
+    }
+  }
   static int Image(int r) {
     SpriteRenderer* c = Cover(r);
     return c->sprite && c->sprite->name.rfind("blur", 0) == 0 ? std::stoi(c->sprite->name.substr(4)) : -1;
@@ -55,7 +72,10 @@ TEST_F(SceneSpin, CoversCycleAndStopOneByOneOverTheOutcome) {
   while (Time::time() < t0 + 3 && std::find(stoppedAt.begin(), stoppedAt.end(), 0.0) != stoppedAt.end()) {
     Engine::Step();
     for (int r = 0; r < 5; ++r)
-      if (stoppedAt[r] == 0 && !Cover(r)->visible) stoppedAt[r] = Time::time() - t0 + 1e-9;
+      if (stoppedAt[r] == 0 && !Cover(r)->visible) {
+        stoppedAt[r] = Time::time() - t0 + 1e-9;
+        if (r < 4) ExpectOutcomeShown(r, true);  // before the evaluation highlights anything
+      }
     if (Cover(4)->visible) lastReelImages.push_back(Image(4));
   }
   // Stops: 0.3 s, then 0.07, 0.12, 0.17, 0.22, 0.27 s after each other (a frame of slack per wait).
@@ -75,22 +95,20 @@ TEST_F(SceneSpin, CoversCycleAndStopOneByOneOverTheOutcome) {
       ++changes;
     }
   EXPECT_NEAR(changes, lastReelImages.size() / 2.0, 1.5);
-  // Every cell shows the outcome, in its row's picture.
-  const char* parts[3] = {"top", "mid", "bot"};
-  for (int r = 0; r < 5; ++r)
-    for (int k = 0; k < 3; ++k) {
-      Slot* cell = main->slots[r][k];
-      ASSERT_NE(cell, nullptr);
-      EXPECT_EQ(cell->SpriteIndex(), main->slotTileValues[r][k]);
-      const int v = main->slotTileValues[r][k];
-      EXPECT_EQ(cell->Sprite() ? cell->Sprite()->name : "", "sym" + std::to_string(v) + "_" + parts[k]);
-    }
+  // After the evaluation every cell still shows its outcome symbol (plain or highlighted).
+  for (int r = 0; r < 5; ++r) ExpectOutcomeShown(r, false);
 }
 
 TEST_F(SceneSpin, AQuickStopUncoversAllReelsAndTheLaterStepwiseStopOnlyWarns) {
   main->Jogar();
   Engine::RunFor(0.5);
   ASSERT_TRUE(main->Rodando());
+  int spinning = 0;
+  for (int r = 0; r < 5; ++r) {
+    spinning += main->rolo[r];
+    EXPECT_EQ(Cover(r)->visible, main->rolo[r]) << "reel " << r;
+  }
+  EXPECT_EQ(spinning, 3);  // reels 0 and 1 stopped at 0.37 s and 0.49 s
   main->Jogar();  // the outcome is fixed: quick stop
   for (int r = 0; r < 5; ++r) EXPECT_FALSE(Cover(r)->visible) << "reel " << r;
   EXPECT_FALSE(main->Rodando());
@@ -101,7 +119,7 @@ TEST_F(SceneSpin, AQuickStopUncoversAllReelsAndTheLaterStepwiseStopOnlyWarns) {
   }
   int warnings = 0;
   for (auto& l : logs) warnings += l.second == "Roll animation is not running";
-  EXPECT_EQ(warnings, 5);
+  EXPECT_EQ(warnings, spinning);  // the stepwise stop reaches the reels the quick stop took
 }
 
 }  // namespace

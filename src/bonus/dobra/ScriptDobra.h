@@ -68,7 +68,9 @@ class ScriptDobra : public engine::Component {
   // The draw of each pick (seeded from the clock; tests give fixed seeds).
   DobraSorteio sorteio;
 
+  // A controller with the default fields (the scene links its objects).
   ScriptDobra();
+  // Out of line: owns the store instance it may make at start.
   ~ScriptDobra() override;
 
   // Scene start: frame rate, controller, store, keyboard objects, strawberries, sounds, texts.
