@@ -73,9 +73,7 @@ void MainScript::PoeCredito(int valor) {
   }
   if (sPgt) Paga();
   lastActivity = 0;
-  StopRoutine("LinhaDemo");
-  LimpaLinhas();
-  demoMode = false;
+  attract.StopDemo();
   eFix += valor;
   const int previous = waiter;
   waiter = kEntryTicks;

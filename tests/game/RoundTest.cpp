@@ -192,6 +192,33 @@ TEST_F(RoundTest, TestKeysOpenTheirBonusGameInAnyState) {
   }
 }
 
+TEST_F(RoundTest, AttractModeShowsTheLinesAndThePayTableUntilCreditIsEntered) {
+  BonusStandIn::Register("tabela", 0, &MainScript::ExitTabela, 3.0);
+  MainScript& m = Open(0);
+  auto lit = [&] {
+    std::vector<int> on;
+    for (int i = 0; i < 25; ++i)
+      if (m.linhas[i]) on.push_back(i + 1);
+    return on;
+  };
+  Seconds(11.0 - engine::Time::time() + 0.01);
+  EXPECT_TRUE(m.demoMode);
+  EXPECT_EQ(lit(), std::vector<int>{2}) << "line 2 at 11 s";
+  Seconds(34.0 - engine::Time::time() + 0.01);
+  EXPECT_EQ(lit(), std::vector<int>{25}) << "line 25 at 34 s";
+  Seconds(1.0);
+  EXPECT_EQ(lit(), std::vector<int>{1}) << "line 1 at 35 s";
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("tabela"));
+  EXPECT_EQ(Variaveis::curScene, Variaveis::tabelaScene);
+  EXPECT_EQ(engine::GameObject::Find("mainCanvas"), nullptr) << "hidden under the pay table";
+  ASSERT_TRUE(Until([] { return engine::GameObject::Find("mainCanvas") != nullptr; }, 5))
+      << "back after the pay table";
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("tabela"));
+  Tap("PoeCredito");
+  EXPECT_FALSE(m.demoMode);
+  EXPECT_EQ(lit(), std::vector<int>{});
+}
+
 // A bonus whose scene this build does not have ends at once without a result: the round goes on
 // with its prize waiting and the next bonus of the round. Run in a fresh process, where only the
 // two game scenes are registered.

@@ -112,8 +112,8 @@ def background(d):
     out += marker_rails(d)
     out += reel_frame(d)
     out += logo(d, *L.LOGO_CENTER)
-    out.append(mini(d, 6, 248, 44, 0.42))
-    out.append(mini(d, 7, 702, 44, 0.42))
+    out.append(mini(d, 6, 318, 44, 0.42))
+    out.append(mini(d, 7, 632, 44, 0.42))
     out += console(d)
     return out
 

@@ -57,7 +57,7 @@ PAYOUT_BUTTONS = {"confirm": C(385, 360, 150, 44), "cancel": C(565, 360, 150, 44
 
 # ---- Double-up ("Game/telad") ---------------------------------------------------------------------
 DOBRA_STRAWBERRIES = [C(160 + 160 * i, 290, 128, 128) for i in range(4)]
-DOBRA_DOUBLED = [C(160 + 160 * i, 190, 96, 48) for i in range(4)]
+DOBRA_DOUBLED = [C(160 + 160 * i, 190, 128, 128) for i in range(4)]   # sheet cell; the badge is 112 x 56
 DOBRA_TEXTS = {"credit": C(230, 492, 220, 40), "prize": C(570, 492, 220, 40)}
 DOBRA_BACK = C(690, 562, 160, 52)
 DOBRA_INFO = C(290, 562, 380, 40)
@@ -78,7 +78,6 @@ CALD_TEXTS = {"bonus": C(150, 540, 220, 38), "prize": C(400, 540, 220, 38), "cre
 # ---- Dice ("Game/telab3") -------------------------------------------------------------------------
 DICE_START = [C(160 + 120 * i, 150, 80, 80) for i in range(5)]
 DICE_FLOOR_Y = 452
-DICE_SHELF_Y = 190
 DICE_TEXTS = {"prize": C(400, 548, 240, 44)}
 
 # ---- Roulette ("Game/tela25b2") -------------------------------------------------------------------

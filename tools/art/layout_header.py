@@ -101,10 +101,9 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append(_one("kCaldeiraoCreditText", L.CALD_TEXTS["credit"], "Window of txtCredito."))
 
     out.append("\n// ---- Dice (\"Game/telab3\") ----\n")
-    out.append(_many("kDiceStart", L.DICE_START, "The dice \"dado_1\" ... \"dado_5\" where they wait on the shelf."))
-    out.append("// Top of the shelf the dice stand on, and of the table they fall onto (y, px).\n")
-    out.append("inline constexpr float kDiceShelfY = %s;\ninline constexpr float kDiceFloorY = %s;\n" % (
-        fmt(L.DICE_SHELF_Y), fmt(L.DICE_FLOOR_Y)))
+    out.append(_many("kDiceStart", L.DICE_START, "The dice \"dado_1\" ... \"dado_5\" where they float before the pick."))
+    out.append("// Top of the table the chosen die falls onto (y, px).\n")
+    out.append("inline constexpr float kDiceFloorY = %s;\n" % fmt(L.DICE_FLOOR_Y))
     out.append(_one("kDicePrizeText", L.DICE_TEXTS["prize"], "Window of txtPremio."))
 
     out.append("\n// ---- Roulette (\"Game/tela25b2\") ----\n")
