@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
+#include "infrastructure/WatchDog.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -59,6 +60,8 @@ int RunGame(const Options& o) {
   window.fullscreen = o.fullscreen || settings.fullscreen;
   engine::Engine::Init(headless ? engine::MakeHeadlessBackend() : engine::MakeSdlBackend(), window);
   scenes::RegisterAll();
+  // A prize left pending by an interrupted run goes into the credit before any scene's logic.
+  WatchDog::RestorePremio();
 
   std::string first = o.scene.empty() ? settings.firstScene : o.scene;
   if (!engine::SceneManager::LoadSceneNow(first))

@@ -43,6 +43,8 @@ MainScript::MainScript()
               AttractMode::Hooks{[this] { return credito; }, [this] { return pgAgendado; },
                                  [this] { return jogando; }, [this] { ShowTabela(); }}) {}
 
+MainScript::~MainScript() = default;
+
 bool MainScript::InGameScreen() { return Variaveis::curScene == Variaveis::mainScene; }
 
 // ---- Scene start and frames ---------------------------------------------------------------------
@@ -69,11 +71,13 @@ void MainScript::Start() {
   jogoSelecionado = CurrentThemeName();
   engine::GameObject* dbaseObject = engine::GameObject::FindWithTag("Dbase");
   dbase = dbaseObject ? dbaseObject->GetComponent<Database>() : nullptr;
-  if (!dbase || !FindGenerator()) {
-    engine::Debug::LogError("MainScript: a cena nao tem o Database (tag \"Dbase\") ou o GeneratorNew2");
-    SetEnabled(false);
-    return;
+  if (!dbase) {
+    // Every store works on the same preference keys, so one of the controller's own serves.
+    engine::Debug::LogError("MainScript: sem Database no objeto com a tag \"Dbase\"; usando um proprio");
+    ownStore_ = std::make_unique<Database>();
+    dbase = ownStore_.get();
   }
+  FindGenerator();
   GetDbValues();
   dbase->AjustaLeitura();
   dispositivo = engine::PlayerPrefs::GetString("dispositivo", "default");

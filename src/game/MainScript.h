@@ -11,8 +11,11 @@
 //   MainScriptMoney.cpp  credit entry, pending prize, collection, pay-out, jackpot pools
 //   MainScriptBonus.cpp  opening and closing of the bonus scenes, the double-up and the pay table
 //   MainScriptReels.cpp  reel cells and covers, line markers, win highlights, attract mode, texts
+//   MainScriptKeys.cpp   test keys, the cabinet's button keys and credit keys
+//   MainScriptLinks.cpp  the outcome generator, the value watchdog and the theme
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +69,6 @@ class MainScript : public engine::Component {
   AttractMode attract;
   // The texts of the screen.
   GameTexts texts;
-
-  MainScript();
 
   // ---- Bet, lines and credit -----------------------------------------------------------------------
 
@@ -167,6 +168,7 @@ class MainScript : public engine::Component {
     bool saiuac2 = false;         // four pumpkins: pool 1
     bool saiuac3 = false;         // five devils: pool 2
   };
+  // The outcome of the current round.
   Outcome outcome;
   // The machine store on the object tagged "Dbase".
   Database* dbase = nullptr;
@@ -227,6 +229,9 @@ class MainScript : public engine::Component {
 
   // ---- Engine callbacks ---------------------------------------------------------------------------
 
+  MainScript();
+  ~MainScript() override;
+
   // Registers the named messages "DefinirCreditos", "ToggleDrawLine", "DesativaAuto", "PoeCredito".
   void Awake() override;
   // Scene start: store values, operator routines, frame rate, reels and lines, generator.
@@ -271,8 +276,8 @@ class MainScript : public engine::Component {
   void Joga();
   // Outcome generation: generator, value watchdog, score, final symbols under the covers.
   void Gera();
-  // Finds the generator on this object; false when there is none.
-  bool FindGenerator();
+  // Finds the generator on this object (adds one, with a logged error, when there is none).
+  void FindGenerator();
   // Initialises the generator (once, at scene start).
   void InitGenerator();
   // Name of the current theme ("Morvane").
@@ -437,6 +442,8 @@ class MainScript : public engine::Component {
   bool dobraStateSet_ = false;
   // The key check is running (DobrarNew runs it too).
   bool inKeyCheck_ = false;
+  // The store used when the scene has no object tagged "Dbase".
+  std::unique_ptr<Database> ownStore_;
 
   // First-frame set-up of the screen.
   void FirstFrame();

@@ -4,11 +4,14 @@
 #include "generator/GeneratorNew2.h"
 #include "infrastructure/WatchDog.h"
 #include "Skin/Manager.h"
+#include "platform/Log.h"
 #include "store/Database.h"
 
-bool MainScript::FindGenerator() {
+void MainScript::FindGenerator() {
   gen = gameObject()->GetComponent<GeneratorNew2>();
-  return gen != nullptr;
+  if (gen) return;
+  engine::Debug::LogError("MainScript: sem GeneratorNew2 em '" + gameObject()->name + "'; um novo foi criado");
+  gen = gameObject()->AddComponent<GeneratorNew2>();
 }
 
 void MainScript::InitGenerator() { gen->Init(); }

@@ -124,10 +124,15 @@ TEST_F(CaldeiraoTest, ThePumpkinLeadsToThePumpkinRoundWhichPays150WithoutHeadroo
     EXPECT_FLOAT_EQ(c->animator->speed, caldCtrl::kVelocidadeAbobora);
   }
 
+  int abrindo = -1;
+  abobora->onPagamento.AddListener([&](int) {
+    if (abrindo >= 0) return;
+    abrindo = 0;
+    for (caldCtrl* c : abobora->caldeira) abrindo += Estado(c) == caldCtrl::kAboboraAbrindo;
+  });
   Toca(3);
-  Seconds(0.2);
-  for (caldCtrl* c : abobora->caldeira) EXPECT_EQ(Estado(c), caldCtrl::kAboboraAbrindo) << "all pumpkins open";
   const std::vector<int> passos = PassosEnquanto("caldeirao");
+  EXPECT_EQ(abrindo, 5) << "all pumpkins open";
   int total = 0;
   for (int p : passos) total += p;
   EXPECT_EQ(total, 150 * 20);

@@ -155,6 +155,7 @@ TEST(KillTest, MoneyEqualityHoldsAcrossRandomKills) {
   EXPECT_EQ(last.credito, last.Expected(restored));
   EXPECT_GT(last.apostado, 0);
   EXPECT_GT(restores, 0) << "no kill found a pending prize; the restore was not exercised";
+  std::printf("kills: 24, pending prizes restored by the next start: %d (%lld credits)\n", restores, restored);
   RemoveStore(path);
   engine::Debug::SetEcho(true);
 }

@@ -118,19 +118,21 @@ class UnloadOnHit : public Component {
   }
 };
 
-TEST_F(PhysicsTest, SceneUnloadedInsideAContactMessageDropsTheRemainingContacts) {
+// A load asked inside a contact message waits for the end of the frame: the step's other contacts
+// still arrive, and none after the scene is gone.
+TEST_F(PhysicsTest, SceneLoadAskedInsideAContactMessageWaitsForTheEndOfTheFrame) {
   GameObject* floor = nullptr;
   Load("pile", [&](Scene& s) {
     floor = MakeFloor(s, 490);
     floor->AddComponent<UnloadOnHit>();
-    // Three boxes that land in the same step: the first contact message unloads them all.
+    // Three boxes that land in the same step; each contact message asks for another scene.
     for (float x : {200.0f, 400.0f, 600.0f}) MakeBox(s, "box", {x, 100});
   });
   GameObject::DontDestroyOnLoad(floor);  // the floor outlives the unload
   SceneManager::Register("empty", [](Scene&) {});
   Engine::RunFor(2.0);
   EXPECT_TRUE(SceneManager::IsLoaded("empty"));
-  EXPECT_EQ(LogOf(floor).Count(kHit), 1);
+  EXPECT_EQ(LogOf(floor).Count(kHit), 3);
   EXPECT_EQ(Physics2D::bodyCount(), 1);
 }
 

@@ -156,7 +156,7 @@ def bat(d):
     return out
 
 
-def pumpkin(d, cx=56, cy=51, s=1.0, lit=1.0, mouth_open=0.0):
+def pumpkin(d, cx=56, cy=51, s=1.0, lit=1.0, mouth_open=0.0, stem=True):
     """The jack-o'-lantern (also used by the cauldron's pumpkin round)."""
     def P(x, y):
         return cx + (x - 56) * s, cy + (y - 51) * s
@@ -165,12 +165,12 @@ def pumpkin(d, cx=56, cy=51, s=1.0, lit=1.0, mouth_open=0.0):
     out = [ellipse(*P(56, 90), 38 * s, 6 * s, fill="#000000", opacity=0.25)]
     for x, rx, fill in ((36, 20, outer), (76, 20, outer), (45, 18, inner), (67, 18, inner), (56, 17, inner)):
         out.append(ellipse(*P(x, 57), rx * s, 31 * s, fill=fill, stroke="#7a2e00", sw=1.6 * s))
-    stem = d.linear([(0, "#8ab53a"), (1, "#3d5a1a")], 0, 0, 1, 0)
-    out.append(path("M%g %g C%g %g %g %g %g %g L%g %g C%g %g %g %g %g %g Z" % (
+    stem_fill = d.linear([(0, "#8ab53a"), (1, "#3d5a1a")], 0, 0, 1, 0)
+    out.append(None if not stem else path("M%g %g C%g %g %g %g %g %g L%g %g C%g %g %g %g %g %g Z" % (
         *P(51, 28), *P(50, 20), *P(53, 14), *P(60, 11), *P(63, 14), *P(58, 18), *P(58, 22), *P(60, 28)),
-        fill=stem, stroke="#2b3d10", sw=1.5 * s))
-    out.append(path("M%g %g C%g %g %g %g %g %g" % (*P(60, 24), *P(70, 18), *P(76, 24), *P(72, 30)),
-                    stroke="#5c8a24", sw=2 * s))
+        fill=stem_fill, stroke="#2b3d10", sw=1.5 * s))
+    out.append(None if not stem else path("M%g %g C%g %g %g %g %g %g" % (*P(60, 24), *P(70, 18), *P(76, 24), *P(72, 30)),
+                                          stroke="#5c8a24", sw=2 * s))
     glow = d.radial([(0, "#fff3b0"), (0.5, "#ffd43b"), (1, "#f08c00")], 0.5, 0.3, 0.8)
     gl = "#ffe066" if lit >= 1 else glow
     dark = "#3a1200"
