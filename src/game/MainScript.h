@@ -445,6 +445,9 @@ class MainScript : public engine::Component {
   // The store used when the scene has no object tagged "Dbase".
   std::unique_ptr<Database> ownStore_;
 
+  // An accepted spin request with no round running: the bet is taken and the reels start (or the
+  // spin is refused for too little credit).
+  void StartRound();
   // First-frame set-up of the screen.
   void FirstFrame();
   // Stores the credit as an int (flushes).

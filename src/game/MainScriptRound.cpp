@@ -47,36 +47,39 @@ void MainScript::Joga() {
     return;
   }
   if (!jogando) {
-    if (Rodando() || TemBonus) return;
-    const int bet = TotalBet();
-    if (credito < bet) {
-      jogaAuto = false;
-      onNotEnoughtCredits.Invoke();
-      return;
-    }
-    onPlay.Invoke();
-    pago = 0;
-    podeFrear = false;
-    credito -= bet;
-    jogando = true;
-    // A stop routine of the previous round that outlived it (quick stop) must not stop these reels.
-    StopRoutine("PrepareStop");
-    RemoveAnimSlot();
-    LimpaLinhas();
-    AnimaRolos();
-    StoreCredito();
-    dbase->SetLeitura(2, bet);
-    dbase->IncreaseApostado(bet);
-    for (int id = 1; id <= 4; ++id)
-      dbase->SetAcumefect(id, dbase->GetAcumefect(id) + dbase->acupor / 100.0 * bet);
-    skip = false;
-    StartRoutine(PrepareStop(), "PrepareStop");
+    if (!Rodando() && !TemBonus) StartRound();
     return;
   }
   if (Rodando() && podeFrear) {
     skip = true;
     StartRoutine(ParaRolosSeco(), "ParaRolosSeco");
   }
+}
+
+void MainScript::StartRound() {
+  const int bet = TotalBet();
+  if (credito < bet) {
+    jogaAuto = false;
+    onNotEnoughtCredits.Invoke();
+    return;
+  }
+  onPlay.Invoke();
+  pago = 0;
+  podeFrear = false;
+  credito -= bet;
+  jogando = true;
+  // A stop routine of the previous round that outlived it (quick stop) must not stop these reels.
+  StopRoutine("PrepareStop");
+  RemoveAnimSlot();
+  LimpaLinhas();
+  AnimaRolos();
+  StoreCredito();
+  dbase->SetLeitura(2, bet);
+  dbase->IncreaseApostado(bet);
+  for (int id = 1; id <= 4; ++id)
+    dbase->SetAcumefect(id, dbase->GetAcumefect(id) + dbase->acupor / 100.0 * bet);
+  skip = false;
+  StartRoutine(PrepareStop(), "PrepareStop");
 }
 
 void MainScript::AnimaRolos() {

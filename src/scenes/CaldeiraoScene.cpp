@@ -23,9 +23,10 @@ using engine::Vec2;
 
 // Above the pictures of the game scene: the cauldron game is drawn on top.
 constexpr int kCamada = 10;
-constexpr float kCaldeiraX0 = 120, kCaldeiraPasso = 140, kCaldeiraY = 390, kNumeroY = 235;
-constexpr Vec2 kCaldeiraTamanho{130, 150};
-constexpr Vec2 kNumeroTamanho{120, 60};
+constexpr float kCaldeiraX0 = 96, kCaldeiraPasso = 152, kCaldeiraY = 372, kNumeroY = 232;
+constexpr Vec2 kCaldeiraTamanho{140, 150};
+constexpr Vec2 kNumeroTamanho{120, 56};
+constexpr Vec2 kJanela{220, 38};
 
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
 const engine::Color kBranco = engine::Color::Hex(0xffffff);
@@ -82,25 +83,19 @@ engine::SpriteRenderer* Numero(engine::Scene& scene, int i) {
   return r;
 }
 
+// The value texts in the windows of the background picture (which carries their captions and the
+// screen's title), the pumpkin round's title and the operator texts.
 void Textos(engine::Scene& scene, scriptCaldeira* s) {
-  engine::Text* titulo = Texto(scene, "titulo", {400, 24}, "ESCOLHA UM CALDEIRÃO", 28, kOuro, {640, 36});
-  Texto(scene, "rotuloCredito", {130, 62}, "CRÉDITO", 16, kBranco, {200, 22});
-  Texto(scene, "rotuloBonus", {400, 62}, "BÔNUS", 16, kBranco, {200, 22});
-  Texto(scene, "rotuloPremio", {670, 62}, "PRÊMIO", 16, kBranco, {200, 22});
-  s->txtCredito = Texto(scene, "txtCredito", {130, 90}, "0", 28, kOuro, {220, 34});
-  s->txtBonus = Texto(scene, "txtBonus", {400, 90}, "0", 32, kOuro, {220, 38});
-  s->txtPremio = Texto(scene, "txtPremio", {670, 90}, "0", 28, kOuro, {220, 34});
-  Texto(scene, "instrucao", {400, 540}, "Toque em um caldeirão (teclas Y J H M N)", 18, kBranco,
-        {640, 26});
+  s->txtBonus = Texto(scene, "txtBonus", {150, 540}, "0", 24, kOuro, kJanela);
+  s->txtPremio = Texto(scene, "txtPremio", {400, 540}, "0", 24, kOuro, kJanela);
+  s->txtCredito = Texto(scene, "txtCredito", {650, 540}, "0", 24, kOuro, kJanela);
+  engine::Text* titulo = Texto(scene, "titulo", {400, 150}, "", 30, kLaranja, {640, 40});
   // Operator texts: the pumpkin flag and the value of the round (hidden from the player).
   s->mtBonus = Texto(scene, "mtBonus", {40, 585}, "", 12, kBranco, {60, 18});
   s->multiplierTxt = Texto(scene, "multiplierTxt", {760, 585}, "", 12, kBranco, {60, 18});
   s->mtBonus->gameObject()->SetActive(false);
   s->multiplierTxt->gameObject()->SetActive(false);
-  s->onPumpkinSceneStart.AddListener([titulo] {
-    titulo->text = "RODADA DA ABÓBORA";
-    titulo->color = kLaranja;
-  });
+  s->onPumpkinSceneStart.AddListener([titulo] { titulo->text = "RODADA DA ABÓBORA"; });
 }
 
 // Sounds of the choice, of the pumpkin round's start and of every payment step, and the idle

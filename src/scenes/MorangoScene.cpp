@@ -20,11 +20,11 @@ using engine::Vec2;
 
 // Above the pictures of the game scene: the strawberry pick is drawn on top.
 constexpr int kCamada = 10;
-constexpr Vec2 kMorangoTamanho{120, 120};
-constexpr Vec2 kSeletorTamanho{150, 150};
+constexpr Vec2 kMorangoTamanho{128, 128};
+constexpr Vec2 kSeletorTamanho{128, 128};
+constexpr Vec2 kJanela{168, 40};
 
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
-const engine::Color kBranco = engine::Color::Hex(0xffffff);
 const engine::Color kVermelho = engine::Color::Hex(0xff5a5a);
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
@@ -63,7 +63,7 @@ engine::SpriteRenderer* Morango(engine::Scene& scene, ScriptMorango* s, int n) {
   auto* b = m->AddComponent<engine::Button>(kMorangoTamanho);
   b->layer = kCamada;
   b->onClick.AddListener([s, n] { s->Abre_no_touch(n); });
-  engine::Text* rotulo = Texto(scene, m, "premio_" + i, {0, 8}, "", 30, kOuro, {120, 40});
+  engine::Text* rotulo = Texto(scene, m, "premio_" + i, {0, 52}, "", 18, kOuro, {96, 24});
   s->morango[n] = a;
   s->premios[n] = rotulo;
   return r;
@@ -72,21 +72,16 @@ engine::SpriteRenderer* Morango(engine::Scene& scene, ScriptMorango* s, int n) {
 engine::SpriteRenderer* Seletor(engine::Scene& scene, ScriptMorango* s) {
   GameObject* sel = scene.CreateObject(ScriptMorango::kSeletor);
   sel->transform.localPosition = ScriptMorango::ParaTela(s->PosicaoMorango(0));
-  engine::SpriteRenderer* r = Imagem(sel, nullptr, 5, kSeletorTamanho);
-  MorangoArte::MontaSeletor(*sel->AddComponent<engine::Animator>());
-  return r;
+  return Imagem(sel, MorangoArte::Quadro(MorangoArte::kSeletor), 15, kSeletorTamanho);
 }
 
+// The value texts in the windows of the background picture (which carries their captions).
 void Textos(engine::Scene& scene, ScriptMorango* s) {
-  Texto(scene, nullptr, "titulo", {400, 22}, "COLHEITA DE MORANGOS", 26, kOuro, {600, 34});
-  Texto(scene, nullptr, "rotuloCredito", {130, 58}, "CRÉDITO", 16, kBranco, {200, 22});
-  Texto(scene, nullptr, "rotuloBonus", {400, 58}, "BÔNUS", 16, kBranco, {200, 22});
-  Texto(scene, nullptr, "rotuloPremio", {670, 58}, "PRÊMIO", 16, kBranco, {200, 22});
-  s->txtCredito = Texto(scene, nullptr, "txtCredito", {130, 86}, "0", 28, kOuro, {220, 34});
-  s->txtBonus = Texto(scene, nullptr, "txtBonus", {400, 86}, "0", 32, kOuro, {220, 38});
-  s->txtPremio = Texto(scene, nullptr, "txtPremio", {670, 86}, "0", 28, kOuro, {220, 34});
-  engine::Text* fim = Texto(scene, nullptr, "txtFim", {400, 300}, "FIM DO BÔNUS", 54, kVermelho,
-                            {640, 70});
+  s->txtBonus = Texto(scene, nullptr, "txtBonus", {694, 200}, "0", 26, kOuro, kJanela);
+  s->txtPremio = Texto(scene, nullptr, "txtPremio", {694, 316}, "0", 26, kOuro, kJanela);
+  s->txtCredito = Texto(scene, nullptr, "txtCredito", {694, 432}, "0", 26, kOuro, kJanela);
+  engine::Text* fim = Texto(scene, nullptr, "txtFim", {304, 296}, "FIM DO BÔNUS", 54, kVermelho,
+                            {560, 70});
   fim->layer += 100;
   fim->gameObject()->SetActive(false);
   s->onLoose.AddListener([go = fim->gameObject()] { go->SetActive(true); });

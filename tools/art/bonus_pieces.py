@@ -161,10 +161,10 @@ def _pot(d, bubbles=0, lid_lift=0, lid_tilt=0, glow=0.0, lid=True):
     out = [ellipse(70, 140, 50, 8, fill="#000000", opacity=0.35)]
     if glow > 0:
         g = d.radial([(0, "#e9ff9e", 0.9 * glow), (0.6, "#74c947", 0.5 * glow), (1, "#74c947", 0)])
-        out.append(ellipse(70, 54, 66, 60, fill=g))
+        out.append(ellipse(70, 58, 66, 54, fill=g))
         for k in range(5):
             a = math.radians(-150 + k * 30)
-            out.append(poly([(70 + 24 * math.cos(a - 0.1), 66), (70 + 70 * math.cos(a), 66 + 70 * math.sin(a)),
+            out.append(poly([(70 + 24 * math.cos(a - 0.1), 66), (70 + 66 * math.cos(a), 66 + 62 * math.sin(a)),
                              (70 + 24 * math.cos(a + 0.1), 66)], fill="#d8f5a2", opacity=0.45 * glow))
     out.append(translate(-2, 20, symbols.cauldron(d, 72, 51, 1.25, bubbles)))
     if lid:
@@ -176,8 +176,8 @@ def cauldron_entries():
     e = []
     for i in range(4):
         e.append(("mv_cal_idle_%d" % i, lambda d, i=i: _pot(d, i % 3, [0, 3, 1, 4][i], [0, -4, 3, -2][i])))
-    steps = [(6, -8, 0.1), (10, 8, 0.25), (18, -14, 0.4), (30, -22, 0.55), (44, -30, 0.7), (56, -36, 0.85),
-             (64, -40, 1.0), (70, -42, 1.0)]
+    steps = [(6, -8, 0.1), (10, 8, 0.25), (16, -14, 0.4), (24, -22, 0.55), (32, -30, 0.7), (38, -36, 0.85),
+             (42, -40, 1.0), (44, -42, 1.0)]
     for i, (lift, tilt, g) in enumerate(steps):
         def opening(d, lift=lift, tilt=tilt, g=g, i=i):
             out = _pot(d, 2, lift, tilt, g, lid=i < 7)
@@ -193,23 +193,22 @@ def _pumpkin(d, lit=1.0, lift=0, tilt=0, mouth=0.0, beams=0.0, bounce=0, scale=1
     out = [ellipse(70, 140, 50, 8, fill="#000000", opacity=0.35)]
     if beams > 0:
         g = d.radial([(0, "#fff3b0", 0.9 * beams), (0.6, "#ffd43b", 0.5 * beams), (1, "#ff922b", 0)])
-        out.append(ellipse(70, 60, 70, 62, fill=g))
+        out.append(ellipse(70, 62, 68, 58, fill=g))
         for k in range(7):
             a = math.radians(-160 + k * 23)
-            out.append(poly([(70 + 14 * math.cos(a - 0.12), 40), (70 + 76 * math.cos(a), 40 + 76 * math.sin(a)),
+            out.append(poly([(70 + 14 * math.cos(a - 0.12), 40), (70 + 64 * math.cos(a), 40 + 38 * math.sin(a)),
                              (70 + 14 * math.cos(a + 0.12), 40)], fill="#fff3b0", opacity=0.5 * beams))
     body = [e for e in symbols.pumpkin(d, 70, 84 + bounce, scale, lit, mouth, stem=not (lift or tilt)) if e]
+    out += body
     if lift or tilt:
-        # the cap (stem and top) comes off: draw the body, then a lifted cap
-        cap = [path("M46 %g C54 %g 86 %g 94 %g" % (58 + bounce, 50 + bounce, 50 + bounce, 58 + bounce), fill="#f76707",
-                    stroke="#7a2e00", sw=2)]
-        cap += [rect(66, 40 + bounce, 9, 14, fill="#5c8a24", rx=3, stroke="#2b3d10", sw=1.5)]
-        out += body
-        out.append(path("M46 %g C54 %g 86 %g 94 %g" % (58 + bounce, 52 + bounce, 52 + bounce, 58 + bounce), fill="#ffe066",
-                        opacity=0.9))
-        out.append(translate(0, -lift, cap, rotate=tilt))
-    else:
-        out += body
+        # the cap (the top slice with the stem) comes off and light pours out of the opening
+        top = 50 + bounce
+        out.append(ellipse(70, top + 4, 24, 7, fill="#3a1200", stroke="#7a2e00", sw=1.5))
+        out.append(ellipse(70, top + 5, 20, 5, fill="#ffe066", opacity=0.95))
+        shell = d.radial([(0, "#ffb15c"), (1, "#c2410c")], 0.45, 0.3, 0.8)
+        cap = [path("M-27 5 C-22 -7 22 -7 27 5 Q0 11 -27 5 Z", fill=shell, stroke="#7a2e00", sw=1.8),
+               path("M-3 -4 C-4 -12 -1 -17 6 -20 L8 -17 C4 -14 4 -10 4 -4 Z", fill="#5c8a24", stroke="#2b3d10", sw=1.4)]
+        out.append(translate(70, top - lift, cap, rotate=tilt))
     return out
 
 
@@ -217,8 +216,8 @@ def pumpkin_entries():
     e = []
     for i in range(4):
         e.append(("mv_anb_idle_%d" % i, lambda d, i=i: _pumpkin(d, [0.6, 1.0, 0.8, 0.45][i], bounce=[0, -2, -3, -1][i])))
-    steps = [(0, 0, 0.0, 0.0), (4, -4, 0.2, 0.1), (10, -8, 0.4, 0.25), (18, -12, 0.6, 0.45), (28, -16, 0.8, 0.65),
-             (38, -20, 1.0, 0.8), (46, -24, 1.0, 0.95), (50, -26, 1.0, 1.0)]
+    steps = [(0, 0, 0.0, 0.0), (4, -4, 0.2, 0.1), (8, -8, 0.4, 0.25), (14, -12, 0.6, 0.45), (20, -16, 0.8, 0.65),
+             (26, -20, 1.0, 0.8), (30, -24, 1.0, 0.95), (32, -26, 1.0, 1.0)]
     for i, (lift, tilt, mouth, beams) in enumerate(steps):
         def opening(d, lift=lift, tilt=tilt, mouth=mouth, beams=beams, i=i):
             out = _pumpkin(d, 1.0, lift, tilt, mouth, beams, bounce=-2 if i % 2 else 0)
@@ -226,7 +225,7 @@ def pumpkin_entries():
                 out += [sparkle(22, 28, 6), sparkle(118, 30, 7), sparkle(112, 110, 5)]
             return out
         e.append(("mv_anb_abre_%d" % i, opening))
-    e.append(("mv_anb_aberto", lambda d: _pumpkin(d, 1.0, 50, -26, 1.0, 0.8) + [sparkle(22, 28, 6), sparkle(118, 30, 7)]))
+    e.append(("mv_anb_aberto", lambda d: _pumpkin(d, 1.0, 32, -26, 1.0, 0.8) + [sparkle(22, 28, 6), sparkle(118, 30, 7)]))
     return e
 
 

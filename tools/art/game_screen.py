@@ -6,7 +6,7 @@ import layout as L
 import symbols
 from font import label
 from svg import circle, display_window, ellipse, path, poly, rect, rounded_panel, sparkle, translate
-from widgets import (DARK, GOLD, GREEN, ORANGE, PURPLE, RED, TEAL, coin, glyph_button, marker,
+from widgets import (DARK, GOLD, GREEN, ORANGE, PURPLE, RED, TEAL, coin, glyph_button, marker, plate,
                      play_button, text_button)
 
 
@@ -143,6 +143,10 @@ def button_sprites():
         "Game/credito": b("credit", lambda d, w, h: credit_button(d, w, h)),
         "Game/pagar": b("payout", lambda d, w, h: text_button(d, w, h, DARK, "PAGAMENTO", 10, rx=9)),
     }
+    # plain pictures for screens that write their own captions over them
+    items["Game/botao"] = (140, 48, lambda d: plate(d, 140, 48, DARK, rx=12))
+    items["Game/dobrar_on"] = items["Game/dobrar_a"]
+    items["Game/painel"] = (520, 300, lambda d: rounded_panel(d, 2, 2, 516, 296, rx=20, top="#4a2378", bottom="#170830"))
     aw, ah = L.AUTO_INDICATOR[2], L.AUTO_INDICATOR[3]
     items["Game/auto"] = (aw, ah, lambda d: auto_indicator(d, aw, ah))
     sw, sh = L.NO_CREDIT_SIGN[2], L.NO_CREDIT_SIGN[3]

@@ -95,7 +95,7 @@ TABELA_CARDS = [
     [R(30 + 375 * c, 86 + 160 * r, 365, 150) for r in range(3) for c in range(2)],
     [R(30 + 380 * c, 84 + 88 * r, 360, 82) for c in range(2) for r in range(5)],
 ]
-TABELA_NOTES = R(30, 528, 740, 60)
+TABELA_NOTES = R(30, 526, 740, 50)
 
 
 def card_icon(page, card):

@@ -171,8 +171,8 @@ void ExpectedPays(const Weights& wt, const std::vector<PlayedSlot>& slots, ParRe
     const auto& rule = lineRules[i];
     RuleShare share{false, rule.symbol - 1, std::string(slotmath::MatchName(rule.match)),
                     std::string(slotmath::AwardName(rule.award)), rule.amount, 0, 0, 0};
-    share.perLine = static_cast<double>(lineRuleNum[i]) / static_cast<double>(d5);
-    share.perSpin = share.perLine * fiveCell;
+    share.perSpin = static_cast<double>(lineRuleNum[i]) / static_cast<double>(d5);
+    share.perLine = fiveCell > 0 ? share.perSpin / fiveCell : 0;
     const bool pays = rule.award == slotmath::Award::Pay;
     share.rtp = pays ? share.perSpin * rule.amount / out.options.lines : 0;
     if (fiveCell > 0) out.shares.push_back(share);

@@ -25,39 +25,44 @@ engine::SpritePtr Placeholder(const char* folha, const std::string& nome) {
   return s;
 }
 
+constexpr const char* kEstadoBolha = "pote_bolha";
+
 std::string Estado(int valor) { return std::string(1, 'v').append(std::to_string(valor)); }
 
 }  // namespace
 
+engine::SpritePtr Quadro(const char* folha, std::string_view nome) {
+  for (const engine::SpritePtr& s : engine::Resources::LoadSheet(folha))
+    if (s && s->name == nome) return s;
+  return Placeholder(folha, std::string(nome));
+}
+
 std::vector<engine::SpritePtr> Quadros(const char* folha, std::string_view prefixo, int n) {
-  const std::vector<engine::SpritePtr> sheet = engine::Resources::LoadSheet(folha);
   std::vector<engine::SpritePtr> out;
-  for (int i = 1; i <= n; ++i) {
-    const std::string nome = std::string(prefixo) + std::to_string(i);
-    engine::SpritePtr achado;
-    for (const engine::SpritePtr& s : sheet)
-      if (s && s->name == nome) {
-        achado = s;
-        break;
-      }
-    out.push_back(achado ? achado : Placeholder(folha, nome));
-  }
+  for (int i = 0; i < n; ++i) out.push_back(Quadro(folha, std::string(prefixo) + std::to_string(i)));
   return out;
 }
 
 void MontaCaldeira(engine::Animator& a) {
-  a.AddState({caldCtrl::kEstadoPote, Quadros(kFolhaPote, kPote, kQuadrosParado), kRitmoParado, true});
-  a.AddState({"pote_bolha", Quadros(kFolhaPote, kBolha, kQuadrosBolha), kRitmoParado, false});
-  a.AddState({caldCtrl::kEstadoPoteAbrindo, Quadros(kFolhaPote, kPoteAbre, kQuadrosAbre), kRitmoAbre, false});
+  std::vector<engine::SpritePtr> pote = Quadros(kFolhaPote, kPote, kQuadrosParado);
+  std::vector<engine::SpritePtr> poteAbre = Quadros(kFolhaPote, kPoteAbre, kQuadrosAbre);
+  poteAbre.push_back(Quadro(kFolhaPote, kPoteAberto));
+  std::vector<engine::SpritePtr> aboboraAbre = Quadros(kFolhaAbobora, kAboboraAbre, kQuadrosAbre);
+  aboboraAbre.push_back(Quadro(kFolhaAbobora, kAboboraAberta));
+  std::vector<engine::SpritePtr> bolha = pote;
+  bolha.insert(bolha.end(), pote.begin(), pote.end());
+
+  a.AddState({caldCtrl::kEstadoPote, pote, kRitmoParado, true});
+  a.AddState({kEstadoBolha, bolha, kRitmoBolha, false});
+  a.AddState({caldCtrl::kEstadoPoteAbrindo, poteAbre, kRitmoAbre, false});
   a.AddState({caldCtrl::kEstadoAbobora, Quadros(kFolhaAbobora, kAbobora, kQuadrosParado), kRitmoParado, true});
-  a.AddState({caldCtrl::kEstadoAboboraAbrindo, Quadros(kFolhaAbobora, kAboboraAbre, kQuadrosAbre),
-              kRitmoAbre, false});
+  a.AddState({caldCtrl::kEstadoAboboraAbrindo, aboboraAbre, kRitmoAbre, false});
   const char* p = caldCtrl::kParametro;
   a.AddTransition({"", caldCtrl::kEstadoPoteAbrindo, {{p, Mode::Equals, caldCtrl::kPoteAbrindo}}});
   a.AddTransition({"", caldCtrl::kEstadoAbobora, {{p, Mode::Equals, caldCtrl::kAboboraParada}}});
   a.AddTransition({"", caldCtrl::kEstadoAboboraAbrindo, {{p, Mode::Equals, caldCtrl::kAboboraAbrindo}}});
-  a.AddTransition({caldCtrl::kEstadoPote, "pote_bolha", {{kGatilhoBolha, Mode::If, 0}}});
-  engine::AnimatorTransition volta{"pote_bolha", caldCtrl::kEstadoPote, {}};
+  a.AddTransition({caldCtrl::kEstadoPote, kEstadoBolha, {{kGatilhoBolha, Mode::If, 0}}});
+  engine::AnimatorTransition volta{kEstadoBolha, caldCtrl::kEstadoPote, {}};
   volta.hasExitTime = true;
   a.AddTransition(volta);
 }

@@ -20,28 +20,32 @@ inline constexpr const char* kFundo = "Game/telab2";
 inline constexpr const char* kFolhaPote = "Game/cal";
 inline constexpr const char* kFolhaAbobora = "Game/anb";
 inline constexpr const char* kResultadoAbobora = "Game/bonus";
-// Frame prefixes (prefix + 1 … n): pot bubbling, pot bubbling over (idle event), pot opening,
-// pumpkin idle, pumpkin opening.
-inline constexpr const char* kPote = "cal_pote_";
-inline constexpr const char* kBolha = "cal_bolha_";
-inline constexpr const char* kPoteAbre = "cal_pote_abre_";
-inline constexpr const char* kAbobora = "anb_abobora_";
-inline constexpr const char* kAboboraAbre = "anb_abobora_abre_";
+// Frames of the clips, prefix + 0 … prefix + n − 1, each followed for the openings by the opened
+// picture: pot bubbling, pot opening, pumpkin flickering, pumpkin opening.
+inline constexpr const char* kPote = "mv_cal_idle_";
+inline constexpr const char* kPoteAbre = "mv_cal_abre_";
+inline constexpr const char* kPoteAberto = "mv_cal_aberto";
+inline constexpr const char* kAbobora = "mv_anb_idle_";
+inline constexpr const char* kAboboraAbre = "mv_anb_abre_";
+inline constexpr const char* kAboboraAberta = "mv_anb_aberto";
 inline constexpr int kQuadrosParado = 4;
-inline constexpr int kQuadrosBolha = 4;
-inline constexpr int kQuadrosAbre = 6;
-// Frame rates (frames per second at speed 1) of the idle clips and of the openings.
+inline constexpr int kQuadrosAbre = 8;
+// Frame rates (frames per second at speed 1) of the idle clips, of the idle event's rattle (the
+// idle frames, fast, twice) and of the openings.
 inline constexpr float kRitmoParado = 6;
-inline constexpr float kRitmoAbre = 10;
+inline constexpr float kRitmoBolha = 16;
+inline constexpr float kRitmoAbre = 12;
 // Trigger of the idle event's bubbling over.
 inline constexpr const char* kGatilhoBolha = "bolha";
 // The multipliers a display can show (the pumpkin is 255).
 inline constexpr int kValores[] = {50, 75, 100, 150, 200, 250, 500, 1000, 255};
 
-// The frames prefix + 1 … prefix + n of a sheet (placeholders where it has none).
+// The frames prefix + 0 … prefix + n − 1 of a sheet (placeholders where it has none).
 std::vector<engine::SpritePtr> Quadros(const char* folha, std::string_view prefixo, int n);
-// A cauldron's states: pot (bubbling, bubbling over on the trigger "bolha"), pot opening ("state"
-// 1), pumpkin idle (2) and pumpkin opening (3); the openings hold their last frame.
+// The sheet's picture of this name (a placeholder where it has none).
+engine::SpritePtr Quadro(const char* folha, std::string_view nome);
+// A cauldron's states: pot (bubbling, rattling on the trigger "bolha"), pot opening ("state" 1),
+// pumpkin idle (2) and pumpkin opening (3); the openings hold their last (opened) frame.
 void MontaCaldeira(engine::Animator& animator);
 // A number display's states: nothing until "state" names a value, then that value's picture.
 void MontaNumero(engine::Animator& animator);

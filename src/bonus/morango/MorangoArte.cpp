@@ -31,25 +31,23 @@ engine::SpritePtr Quadro(std::string_view nome) {
 
 std::vector<engine::SpritePtr> Quadros(std::string_view prefixo, int n) {
   std::vector<engine::SpritePtr> out;
-  for (int i = 1; i <= n; ++i) out.push_back(Quadro(std::string(prefixo) + std::to_string(i)));
+  for (int i = 0; i < n; ++i) out.push_back(Quadro(std::string(prefixo) + std::to_string(i)));
   return out;
 }
 
 void MontaMorango(engine::Animator& a) {
-  std::vector<engine::SpritePtr> premio = Quadros(kAbre, kQuadrosAbre);
-  std::vector<engine::SpritePtr> vazio = premio;
-  premio.push_back(Quadro(kPremio));
-  vazio.push_back(Quadro(kVazio));
   a.AddState({ScriptMorango::kEstadoFechado, Quadros(kParado, kQuadrosParado), kRitmoParado, true});
-  a.AddState({ScriptMorango::kEstadoPremio, premio, kRitmoRevela, false});
-  a.AddState({ScriptMorango::kEstadoVazio, vazio, kRitmoRevela, false});
+  a.AddState({ScriptMorango::kEstadoPremio, Quadros(kPremio, kQuadrosRevela), kRitmoRevela, false});
+  a.AddState({ScriptMorango::kEstadoAberto, Quadros(kAberto, kQuadrosAberto), kRitmoAberto, true});
+  a.AddState({ScriptMorango::kEstadoVazio, Quadros(kVazio, kQuadrosRevela), kRitmoRevela, false});
   using Mode = engine::AnimatorCondition::Mode;
-  a.AddTransition({"", ScriptMorango::kEstadoPremio, {{ScriptMorango::kParametro, Mode::Equals, 1}}});
-  a.AddTransition({"", ScriptMorango::kEstadoVazio, {{ScriptMorango::kParametro, Mode::Equals, 2}}});
-}
-
-void MontaSeletor(engine::Animator& a) {
-  a.AddState({"brilho", Quadros(kSeletor, kQuadrosSeletor), kRitmoSeletor, true});
+  const char* p = ScriptMorango::kParametro;
+  a.AddTransition({ScriptMorango::kEstadoFechado, ScriptMorango::kEstadoPremio, {{p, Mode::Equals, 1}}});
+  a.AddTransition({ScriptMorango::kEstadoFechado, ScriptMorango::kEstadoVazio, {{p, Mode::Equals, 2}}});
+  engine::AnimatorTransition brilho{ScriptMorango::kEstadoPremio, ScriptMorango::kEstadoAberto, {}};
+  brilho.hasExitTime = true;
+  brilho.exitTime = kSaidaRevela;
+  a.AddTransition(brilho);
 }
 
 engine::AudioClipPtr Som(std::string_view receita) {

@@ -18,33 +18,32 @@ namespace MorangoArte {
 // Resource paths of the background and of the sheet of the pieces.
 inline constexpr const char* kFundo = "Game/telab";
 inline constexpr const char* kFolha = "Game/mii";
-// The closed strawberry's idle sway (prefix + 1 … kQuadrosParado).
-inline constexpr const char* kParado = "mii_morango_parado_";
-inline constexpr int kQuadrosParado = 2;
-// Frames of the opening (prefix + 1 … kQuadrosAbre), then the prize or the empty picture.
-inline constexpr const char* kAbre = "mii_morango_abre_";
-inline constexpr int kQuadrosAbre = 4;
-inline constexpr const char* kPremio = "mii_morango_premio";
-inline constexpr const char* kVazio = "mii_morango_vazio";
-// The selection marker (two frames of its glow).
-inline constexpr const char* kSeletor = "mii_morango_seletor_";
-inline constexpr int kQuadrosSeletor = 2;
-// Frame rates (frames per second) of the idle sway, the reveal and the marker glow.
-inline constexpr float kRitmoParado = 1.5f;
-inline constexpr float kRitmoRevela = 8;
-inline constexpr float kRitmoSeletor = 3;
+// Frames of the clips, prefix + 0 … prefix + n − 1: the closed strawberry's idle bob, the prize
+// reveal, the empty reveal and the opened prize's shimmer; and the selection ring.
+inline constexpr const char* kParado = "mv_mor_idle_";
+inline constexpr int kQuadrosParado = 4;
+inline constexpr const char* kPremio = "mv_mor_prem_";
+inline constexpr const char* kVazio = "mv_mor_vazi_";
+inline constexpr int kQuadrosRevela = 8;
+inline constexpr const char* kAberto = "mv_mor_aber_";
+inline constexpr int kQuadrosAberto = 4;
+inline constexpr const char* kSeletor = "mv_mor_marca";
+// Frame rates (frames per second) of the idle bob, the reveals and the shimmer.
+inline constexpr float kRitmoParado = 4;
+inline constexpr float kRitmoRevela = 10;
+inline constexpr float kRitmoAberto = 6;
+// The shimmer follows the prize reveal once it has run this share past its end.
+inline constexpr float kSaidaRevela = 1.5f;
 // Natural size of the placeholders (pixels).
-inline constexpr float kLargura = 120, kAltura = 120;
+inline constexpr float kLargura = 128, kAltura = 128;
 
 // The sheet's picture of this name, or a placeholder named so.
 engine::SpritePtr Quadro(std::string_view nome);
-// The frames prefix + 1 … prefix + n.
+// The frames prefix + 0 … prefix + n − 1.
 std::vector<engine::SpritePtr> Quadros(std::string_view prefixo, int n);
-// The strawberry's states: closed (swaying), prize reveal ("state" 1), empty reveal ("state" 2);
-// the reveals hold their last frame.
+// The strawberry's states: closed (bobbing), prize reveal ("state" 1) followed by the opened
+// shimmer, empty reveal ("state" 2, holding its last frame).
 void MontaMorango(engine::Animator& animator);
-// The marker's glow.
-void MontaSeletor(engine::Animator& animator);
 // A clip of one of the synthesizer's recipes ("double_win", "coin_tick", ...).
 engine::AudioClipPtr Som(std::string_view receita);
 

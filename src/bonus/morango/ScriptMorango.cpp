@@ -95,8 +95,11 @@ void ScriptMorango::Update() {
 void ScriptMorango::ObservaRevelacao() {
   if (morIndex < 0 || morIndex >= kMorangos) return;
   engine::Animator* a = morango[morIndex];
-  if (!a || a->currentStateName() != kEstadoPremio) return;
-  if (a->normalizedTime() <= 1 || a->IsInTransition() || a->GetInteger(kParametro) != 1) return;
+  if (!a || a->IsInTransition() || a->GetInteger(kParametro) != 1) return;
+  // The reveal has ended: past the end of its clip, or already on to the shimmer that follows it.
+  const bool fim = (a->currentStateName() == kEstadoPremio && a->normalizedTime() > 1) ||
+                   a->currentStateName() == kEstadoAberto;
+  if (!fim) return;
   Escreve(txtBonus, moraPremio);
   engine::Text* rotulo = premios[morIndex];
   if (rotulo && rotulo->text.empty()) {

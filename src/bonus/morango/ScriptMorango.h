@@ -54,10 +54,13 @@ class ScriptMorango : public engine::Component {
   static constexpr const char* kEstadoFechado = "fechado";
   static constexpr const char* kEstadoPremio = "premio";
   static constexpr const char* kEstadoVazio = "vazio";
+  // The opened prize strawberry's shimmer, which follows the prize reveal after its end.
+  static constexpr const char* kEstadoAberto = "aberto";
   // Screen pixels per board unit (marker positions are kept in board units, y up) and the screen
   // point of the board origin.
-  static constexpr float kEscala = 100;
-  static constexpr float kOrigemX = 392, kOrigemY = 322;
+  // (The board's 1.6-unit steps are the 128-pixel cells of the background picture.)
+  static constexpr float kEscala = 80;
+  static constexpr float kOrigemX = 297.92f, kOrigemY = 270.32f;
 
   // Gives the seed of the shuffle of each game (null: the clock). Tests fix it.
   static inline std::function<std::uint64_t()> seedSource;
