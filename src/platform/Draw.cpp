@@ -14,6 +14,7 @@ void DrawList::Texture(int layer, TextureId tex, Rect dst, Rect src, Color tint,
   c.source = src;
   c.color = tint;
   c.transform = m;
+  c.sceneRank = sceneRank_;
   commands_.push_back(std::move(c));
 }
 
@@ -24,6 +25,7 @@ void DrawList::FillRect(int layer, Rect dst, Color color, const Mat2D& m) {
   c.rect = dst;
   c.color = color;
   c.transform = m;
+  c.sceneRank = sceneRank_;
   commands_.push_back(std::move(c));
 }
 
@@ -39,6 +41,7 @@ void DrawList::Text(int layer, Rect box, std::string text, float size, Color col
   c.align = align;
   c.wrap = wrap;
   c.transform = m;
+  c.sceneRank = sceneRank_;
   commands_.push_back(std::move(c));
 }
 
@@ -50,6 +53,7 @@ void DrawList::Line(int layer, std::vector<Vec2> points, float width, Color colo
   c.width = width;
   c.color = color;
   c.transform = m;
+  c.sceneRank = sceneRank_;
   commands_.push_back(std::move(c));
 }
 
@@ -58,7 +62,10 @@ std::vector<const DrawCommand*> DrawList::Sorted() const {
   out.reserve(commands_.size());
   for (auto& c : commands_) out.push_back(&c);
   std::stable_sort(out.begin(), out.end(),
-                   [](const DrawCommand* a, const DrawCommand* b) { return a->layer < b->layer; });
+                   [](const DrawCommand* a, const DrawCommand* b) {
+                     if (a->sceneRank != b->sceneRank) return a->sceneRank < b->sceneRank;
+                     return a->layer < b->layer;
+                   });
   return out;
 }
 

@@ -1,5 +1,6 @@
 // The frame's draw list: what renderers and the immediate-mode pass ask to draw, in picture units
-// (800 x 600, y down). The backend draws it in order of layer, then insertion.
+// (800 x 600, y down). The backend draws it scene by scene in load order (a scene loaded on top
+// covers the ones below it, objects kept across loads come last), then by layer, then insertion.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 struct DrawCommand {
   enum class Kind { Texture, Rect, Text, Line };
   Kind kind = Kind::Rect;
+  int sceneRank = 0;        // drawing order of the scene that drew it (set by the engine)
   int layer = 0;            // higher layers are drawn later (on top)
   Mat2D transform;          // applied to the rectangle or points
   Rect rect;                // destination rectangle (before transform)
@@ -45,12 +47,15 @@ class DrawList {
   void Line(int layer, std::vector<Vec2> points, float width, Color color, const Mat2D& m = {});
 
   void Clear() { commands_.clear(); }
+  // Rank stamped on the commands added from now on (the engine sets it per scene).
+  void SetSceneRank(int rank) { sceneRank_ = rank; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
-  // Commands sorted by layer, stable in insertion order.
+  // Commands sorted by scene rank, then layer, stable in insertion order.
   std::vector<const DrawCommand*> Sorted() const;
 
  private:
   std::vector<DrawCommand> commands_;
+  int sceneRank_ = 0;
 };
 
 }  // namespace engine

@@ -123,14 +123,29 @@ void RunFixedSteps() {
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;  // do not spiral after a stall
 }
 
+// Drawing order of a scene: load order; objects kept across loads draw over every scene.
+int SceneRank(const std::vector<Scene*>& loaded, const Scene* scene) {
+  for (size_t i = 0; i < loaded.size(); ++i)
+    if (loaded[i] == scene) return static_cast<int>(i);
+  return static_cast<int>(loaded.size());
+}
+
 void RunDrawing() {
   EngineState& s = S();
   s.drawList.Clear();
   auto live = LiveComponents();
+  const std::vector<Scene*> loaded = SceneManager::LoadedScenes();
   for (Component* c : live)
-    if (StillLive(c)) Call(c, "Draw", [&] { c->Draw(s.drawList); });
+    if (StillLive(c)) {
+      s.drawList.SetSceneRank(SceneRank(loaded, c->gameObject()->scene()));
+      Call(c, "Draw", [&] { c->Draw(s.drawList); });
+    }
   for (Component* c : live)
-    if (StillLive(c)) Call(c, "OnGUI", [&] { c->OnGUI(); });
+    if (StillLive(c)) {
+      s.drawList.SetSceneRank(SceneRank(loaded, c->gameObject()->scene()));
+      Call(c, "OnGUI", [&] { c->OnGUI(); });
+    }
+  s.drawList.SetSceneRank(0);
   s.backend->Present(s.drawList);
 }
 

@@ -11,6 +11,7 @@
 #include "bonus/caldeirao/numCtrl.h"
 #include "bonus/caldeirao/scriptCaldeira.h"
 #include "Skin/CaldeiraoChanger.h"
+#include "Skin/ScreenLayout.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 
@@ -23,10 +24,9 @@ using engine::Vec2;
 
 // Above the pictures of the game scene: the cauldron game is drawn on top.
 constexpr int kCamada = 10;
-constexpr float kCaldeiraX0 = 96, kCaldeiraPasso = 152, kCaldeiraY = 372, kNumeroY = 232;
-constexpr Vec2 kCaldeiraTamanho{140, 150};
-constexpr Vec2 kNumeroTamanho{120, 56};
-constexpr Vec2 kJanela{220, 38};
+namespace L = Skin::layout;
+// The touch control reaches a little above and below the cauldron's picture.
+constexpr Vec2 kToqueExtra{0, 20};
 
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
 const engine::Color kBranco = engine::Color::Hex(0xffffff);
@@ -56,19 +56,18 @@ engine::AudioSource* Som(GameObject* o, const char* receita) {
   return o->AddComponent<engine::AudioSource>(CaldeiraoArte::Som(receita));
 }
 
-float X(int i) { return kCaldeiraX0 + kCaldeiraPasso * static_cast<float>(i); }
-
 // Cauldron i: picture, animator, sound, its component and the touch control over it.
 engine::SpriteRenderer* Caldeira(engine::Scene& scene, scriptCaldeira* s, int i) {
   const std::string n = std::to_string(i);
   GameObject* c = scene.CreateObject(scriptCaldeira::kPrefixoCaldeira + n);
-  c->transform.localPosition = {X(i), kCaldeiraY};
-  engine::SpriteRenderer* r = Imagem(c, nullptr, 10, kCaldeiraTamanho);
+  const engine::Rect& lugar = L::kCaldeiraoPots[i];
+  c->transform.localPosition = L::Center(lugar);
+  engine::SpriteRenderer* r = Imagem(c, nullptr, 10, L::Size(lugar));
   CaldeiraoArte::MontaCaldeira(*c->AddComponent<engine::Animator>());
   Som(c, "cauldron");
   c->AddComponent<caldCtrl>()->caldeira = s;
   GameObject* toque = scene.CreateObject("Abre_" + n, c);
-  auto* b = toque->AddComponent<engine::Button>(Vec2{kCaldeiraTamanho.x, kCaldeiraTamanho.y + 20});
+  auto* b = toque->AddComponent<engine::Button>(L::Size(lugar) + kToqueExtra);
   b->layer = kCamada;
   b->onClick.AddListener([s, i] { s->Abre(i); });
   return r;
@@ -76,8 +75,8 @@ engine::SpriteRenderer* Caldeira(engine::Scene& scene, scriptCaldeira* s, int i)
 
 engine::SpriteRenderer* Numero(engine::Scene& scene, int i) {
   GameObject* o = scene.CreateObject(scriptCaldeira::kPrefixoNumero + std::to_string(i));
-  o->transform.localPosition = {X(i), kNumeroY};
-  engine::SpriteRenderer* r = Imagem(o, nullptr, 20, kNumeroTamanho);
+  o->transform.localPosition = L::Center(L::kCaldeiraoNumbers[i]);
+  engine::SpriteRenderer* r = Imagem(o, nullptr, 20, L::Size(L::kCaldeiraoNumbers[i]));
   CaldeiraoArte::MontaNumero(*o->AddComponent<engine::Animator>());
   o->AddComponent<numCtrl>();
   return r;
@@ -86,9 +85,12 @@ engine::SpriteRenderer* Numero(engine::Scene& scene, int i) {
 // The value texts in the windows of the background picture (which carries their captions and the
 // screen's title), the pumpkin round's title and the operator texts.
 void Textos(engine::Scene& scene, scriptCaldeira* s) {
-  s->txtBonus = Texto(scene, "txtBonus", {150, 540}, "0", 24, kOuro, kJanela);
-  s->txtPremio = Texto(scene, "txtPremio", {400, 540}, "0", 24, kOuro, kJanela);
-  s->txtCredito = Texto(scene, "txtCredito", {650, 540}, "0", 24, kOuro, kJanela);
+  auto valor = [&](const char* nome, const engine::Rect& r) {
+    return Texto(scene, nome, L::Center(r), "0", 24, kOuro, L::Size(r));
+  };
+  s->txtBonus = valor("txtBonus", L::kCaldeiraoBonusText);
+  s->txtPremio = valor("txtPremio", L::kCaldeiraoPrizeText);
+  s->txtCredito = valor("txtCredito", L::kCaldeiraoCreditText);
   engine::Text* titulo = Texto(scene, "titulo", {400, 150}, "", 30, kLaranja, {640, 40});
   // Operator texts: the pumpkin flag and the value of the round (hidden from the player).
   s->mtBonus = Texto(scene, "mtBonus", {40, 585}, "", 12, kBranco, {60, 18});

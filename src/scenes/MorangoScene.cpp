@@ -8,6 +8,7 @@
 #include "bonus/morango/MorangoArte.h"
 #include "bonus/morango/ScriptMorango.h"
 #include "Skin/MorangoChanger.h"
+#include "Skin/ScreenLayout.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 
@@ -20,12 +21,11 @@ using engine::Vec2;
 
 // Above the pictures of the game scene: the strawberry pick is drawn on top.
 constexpr int kCamada = 10;
-constexpr Vec2 kMorangoTamanho{128, 128};
-constexpr Vec2 kSeletorTamanho{128, 128};
-constexpr Vec2 kJanela{168, 40};
+namespace L = Skin::layout;
 
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
-const engine::Color kVermelho = engine::Color::Hex(0xff5a5a);
+const engine::Color kVermelho = engine::Color::Hex(0xff6b3d);
+const engine::Color kSombra = engine::Color::Hex(0x1a0826, 0.9f);
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
   auto* r = o->AddComponent<engine::SpriteRenderer>(std::move(sprite));
@@ -56,14 +56,17 @@ engine::SpriteRenderer* Morango(engine::Scene& scene, ScriptMorango* s, int n) {
   const std::string i = std::to_string(n);
   GameObject* m = scene.CreateObject("Abre_no_touch_" + i);
   m->tag = ScriptMorango::kTag;
-  m->transform.localPosition = ScriptMorango::ParaTela(s->PosicaoMorango(n));
-  engine::SpriteRenderer* r = Imagem(m, nullptr, 10, kMorangoTamanho);
+  const engine::Rect& lugar = L::kMorangoStrawberries[n];
+  m->transform.localPosition = L::Center(lugar);
+  engine::SpriteRenderer* r = Imagem(m, nullptr, 10, L::Size(lugar));
   auto* a = m->AddComponent<engine::Animator>();
   MorangoArte::MontaMorango(*a);
-  auto* b = m->AddComponent<engine::Button>(kMorangoTamanho);
+  auto* b = m->AddComponent<engine::Button>(L::Size(lugar));
   b->layer = kCamada;
   b->onClick.AddListener([s, n] { s->Abre_no_touch(n); });
-  engine::Text* rotulo = Texto(scene, m, "premio_" + i, {0, 52}, "", 18, kOuro, {96, 24});
+  const engine::Rect& janela = L::kMorangoLabels[n];
+  engine::Text* rotulo = Texto(scene, m, "premio_" + i, L::Center(janela) - L::Center(lugar), "", 18,
+                               kOuro, L::Size(janela));
   s->morango[n] = a;
   s->premios[n] = rotulo;
   return r;
@@ -72,19 +75,24 @@ engine::SpriteRenderer* Morango(engine::Scene& scene, ScriptMorango* s, int n) {
 engine::SpriteRenderer* Seletor(engine::Scene& scene, ScriptMorango* s) {
   GameObject* sel = scene.CreateObject(ScriptMorango::kSeletor);
   sel->transform.localPosition = ScriptMorango::ParaTela(s->PosicaoMorango(0));
-  return Imagem(sel, MorangoArte::Quadro(MorangoArte::kSeletor), 15, kSeletorTamanho);
+  return Imagem(sel, MorangoArte::Quadro(MorangoArte::kSeletor), 15, L::Size(L::kMorangoStrawberries[0]));
 }
 
 // The value texts in the windows of the background picture (which carries their captions).
 void Textos(engine::Scene& scene, ScriptMorango* s) {
-  s->txtBonus = Texto(scene, nullptr, "txtBonus", {694, 200}, "0", 26, kOuro, kJanela);
-  s->txtPremio = Texto(scene, nullptr, "txtPremio", {694, 316}, "0", 26, kOuro, kJanela);
-  s->txtCredito = Texto(scene, nullptr, "txtCredito", {694, 432}, "0", 26, kOuro, kJanela);
-  engine::Text* fim = Texto(scene, nullptr, "txtFim", {304, 296}, "FIM DO BÔNUS", 54, kVermelho,
-                            {560, 70});
-  fim->layer += 100;
-  fim->gameObject()->SetActive(false);
-  s->onLoose.AddListener([go = fim->gameObject()] { go->SetActive(true); });
+  auto valor = [&](const char* nome, const engine::Rect& r) {
+    return Texto(scene, nullptr, nome, L::Center(r), "0", 26, kOuro, L::Size(r));
+  };
+  s->txtBonus = valor("txtBonus", L::kMorangoBonusText);
+  s->txtPremio = valor("txtPremio", L::kMorangoPrizeText);
+  s->txtCredito = valor("txtCredito", L::kMorangoCreditText);
+  // "FIM DO BÔNUS" over the board once the empty strawberry is found, on a dark shadow.
+  GameObject* fim = scene.CreateObject("txtFim");
+  fim->transform.localPosition = {308, 296};
+  Texto(scene, fim, "txtFim_sombra", {3, 3}, "FIM DO BÔNUS", 50, kSombra, {560, 70})->layer += 100;
+  Texto(scene, fim, "txtFim_texto", {0, 0}, "FIM DO BÔNUS", 50, kVermelho, {560, 70})->layer += 101;
+  fim->SetActive(false);
+  s->onLoose.AddListener([fim] { fim->SetActive(true); });
 }
 
 void Sons(engine::Scene& scene, ScriptMorango* s) {

@@ -285,3 +285,31 @@ TEST_F(BackToBack, KeyPressedInTwoFramesInARowCountsTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+using SceneDrawOrder = testing_support::EngineTest;
+
+TEST_F(SceneDrawOrder, AnAdditiveSceneDrawsOverTheSceneBelowWhateverItsLayers) {
+  struct Painter : engine::Component {
+    int layer = 0;
+    engine::Color color;
+    void Draw(engine::DrawList& list) override { list.FillRect(layer, {0, 0, 800, 600}, color); }
+  };
+  auto paint = [](int layer, uint32_t rgb) {
+    return [=](engine::Scene& s) {
+      auto* p = s.CreateObject("painter")->AddComponent<Painter>();
+      p->layer = layer;
+      p->color = engine::Color::Hex(rgb);
+    };
+  };
+  Load("game", paint(500, 0x112233));
+  Load("bonus", paint(1, 0xAABBCC), engine::LoadSceneMode::Additive);
+  engine::Engine::Step();
+  auto sorted = engine::Engine::drawList().Sorted();
+  ASSERT_EQ(sorted.size(), 2u);
+  EXPECT_EQ(sorted[0]->color, engine::Color::Hex(0x112233));
+  EXPECT_EQ(sorted[1]->color, engine::Color::Hex(0xAABBCC)) << "the bonus covers the game";
+}
+
+}  // namespace

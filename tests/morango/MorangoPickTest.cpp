@@ -54,12 +54,15 @@ TEST_P(MorangoLimite, SecondPickAgainstTheHeadroom) {
 
   const int x2 = Indice(s, kX2);
   if (GetParam().segundaVazia) {
-    int estado = 0;
-    s->onPagamento.AddListener([&](int) { estado = s->morango[x2]->GetInteger("state"); });
+    int estado = 0, indice = 0;
+    s->onPagamento.AddListener([&](int) {
+      estado = s->morango[x2]->GetInteger("state");
+      indice = s->moraPrizes[x2];
+    });
     const int antes = main->premio;
-    PagaAteFechar(x2);
+    PagaAteFechar(x2);  // the scene (and s) are gone afterwards
     EXPECT_TRUE(Logged("SAIU DO BONUS POIS IA ULTRAPASSAR O LIMITE DA %"));
-    EXPECT_EQ(s->moraPrizes[x2], ScriptMorango::kVazioLimite);
+    EXPECT_EQ(indice, ScriptMorango::kVazioLimite);
     EXPECT_EQ(estado, 2) << "the emptied strawberry shows the empty reveal";
     EXPECT_EQ(main->premio - antes, 500) << "only what was won before the emptied pick is paid";
     EXPECT_FALSE(engine::SceneManager::IsLoaded("morango"));

@@ -4,7 +4,8 @@ Names are "mv_" + key; the changers find a picture by its key (the name without 
 characters), so no key is contained in another entry's name that comes earlier in its sheet.
 
 Game/mii (128 x 128): strawberry idle, prize reveal, empty reveal, opened shimmer, selection ring,
-the "doubled" badge (entry 25) and a "lost" badge.
+the "doubled" badge (entry 25), a "lost" badge, then the double-up's closed strawberry and its
+four-frame win and loss reveals under their own names.
 Game/cal (140 x 150): cauldron idle (lid rattling), opening, opened.
 Game/anb (140 x 150): pumpkin idle (flickering), opening, opened.
 Game/dado (80 x 80): faces 1 to 6, tumbling frames.
@@ -120,8 +121,8 @@ def strawberry_entries():
 
     def ring(d):
         g = d.linear([(0, "#fff6c9"), (1, "#f59f00")])
-        return [circle(64, 66, 58, stroke="#2a0d00", sw=9), circle(64, 66, 58, stroke=g, sw=5),
-                poly([(64, 2), (56, -8 + 10), (72, 2)], fill="#ffd43b"), sparkle(64, 8, 8), sparkle(64, 124, 6)]
+        return [circle(64, 64, 54, stroke="#2a0d00", sw=9), circle(64, 64, 54, stroke=g, sw=5),
+                sparkle(64, 10, 8), sparkle(64, 118, 6)]
     e.append(("mv_mor_marca", ring))
 
     def doubled(d):
@@ -131,6 +132,13 @@ def strawberry_entries():
     def lost(d):
         return _badge(d, "x0", ("#ffb3b3", "#c92a2a", "#450606"))
     e.append(("mv_mor_perdeu", lost))
+    # the double-up's own names for the closed strawberry and its four-frame reveals
+    by_name = dict(e)
+    e.append(("mii_dobra_fechado", by_name["mv_mor_idle_0"]))
+    for k, src in enumerate((1, 3, 5, 7)):
+        e.append(("mii_dobra_ganha_%d" % (k + 1), by_name["mv_mor_prem_%d" % src]))
+    for k, src in enumerate((1, 3, 5, 7)):
+        e.append(("mii_dobra_perde_%d" % (k + 1), by_name["mv_mor_vazi_%d" % src]))
     return e
 
 
@@ -158,7 +166,7 @@ def _lid(d, cx, cy, lift=0, tilt=0):
 
 
 def _pot(d, bubbles=0, lid_lift=0, lid_tilt=0, glow=0.0, lid=True):
-    out = [ellipse(70, 140, 50, 8, fill="#000000", opacity=0.35)]
+    out = []
     if glow > 0:
         g = d.radial([(0, "#e9ff9e", 0.9 * glow), (0.6, "#74c947", 0.5 * glow), (1, "#74c947", 0)])
         out.append(ellipse(70, 58, 66, 54, fill=g))
@@ -190,7 +198,7 @@ def cauldron_entries():
 
 
 def _pumpkin(d, lit=1.0, lift=0, tilt=0, mouth=0.0, beams=0.0, bounce=0, scale=1.2):
-    out = [ellipse(70, 140, 50, 8, fill="#000000", opacity=0.35)]
+    out = []
     if beams > 0:
         g = d.radial([(0, "#fff3b0", 0.9 * beams), (0.6, "#ffd43b", 0.5 * beams), (1, "#ff922b", 0)])
         out.append(ellipse(70, 62, 68, 58, fill=g))
@@ -216,8 +224,8 @@ def pumpkin_entries():
     e = []
     for i in range(4):
         e.append(("mv_anb_idle_%d" % i, lambda d, i=i: _pumpkin(d, [0.6, 1.0, 0.8, 0.45][i], bounce=[0, -2, -3, -1][i])))
-    steps = [(0, 0, 0.0, 0.0), (4, -4, 0.2, 0.1), (8, -8, 0.4, 0.25), (14, -12, 0.6, 0.45), (20, -16, 0.8, 0.65),
-             (26, -20, 1.0, 0.8), (30, -24, 1.0, 0.95), (32, -26, 1.0, 1.0)]
+    steps = [(0, 0, 0.0, 0.0), (4, -4, 0.2, 0.1), (8, -8, 0.4, 0.25), (12, -12, 0.6, 0.45), (16, -16, 0.8, 0.65),
+             (19, -20, 1.0, 0.8), (22, -24, 1.0, 0.95), (24, -26, 1.0, 1.0)]
     for i, (lift, tilt, mouth, beams) in enumerate(steps):
         def opening(d, lift=lift, tilt=tilt, mouth=mouth, beams=beams, i=i):
             out = _pumpkin(d, 1.0, lift, tilt, mouth, beams, bounce=-2 if i % 2 else 0)
@@ -225,7 +233,7 @@ def pumpkin_entries():
                 out += [sparkle(22, 28, 6), sparkle(118, 30, 7), sparkle(112, 110, 5)]
             return out
         e.append(("mv_anb_abre_%d" % i, opening))
-    e.append(("mv_anb_aberto", lambda d: _pumpkin(d, 1.0, 32, -26, 1.0, 0.8) + [sparkle(22, 28, 6), sparkle(118, 30, 7)]))
+    e.append(("mv_anb_aberto", lambda d: _pumpkin(d, 1.0, 24, -26, 1.0, 0.8) + [sparkle(22, 28, 6), sparkle(118, 30, 7)]))
     return e
 
 
@@ -251,11 +259,11 @@ def die_face(d, n):
 
 
 def dice_entries():
-    e = [("mv_dado_f%d" % n, lambda d, n=n: die_face(d, n)) for n in range(1, 7)]
+    e = [("mv_dado_face%d" % n, lambda d, n=n: die_face(d, n)) for n in range(1, 7)]
     faces = [(1, 2, 3), (3, 1, 5), (5, 3, 6), (6, 5, 4), (4, 6, 2), (2, 4, 1), (1, 5, 4), (3, 2, 6)]
     for i, (t, l, r) in enumerate(faces):
         def tumble(d, i=i, t=t, l=l, r=r):
-            art = symbols.die(d, PIPS[t], PIPS[l], PIPS[r], cx=40, cy=42, s=0.78)
+            art = symbols.die(d, PIPS[t], PIPS[l], PIPS[r], cx=40, cy=42, s=0.64)
             return [translate(40, 40, [translate(-40, -40, art)], rotate=i * 45 % 360),
                     path("M8 %g Q4 40 10 %g" % (20 + i % 3, 60 - i % 3), stroke="#ffffff", sw=2, opacity=0.5)]
         e.append(("mv_dado_rola_%d" % i, tumble))

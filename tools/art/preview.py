@@ -161,7 +161,7 @@ def dados(a):
     for i, r in enumerate(L.DICE_START):
         if i == 2:
             continue
-        p.append(a.sheet("Game/dado", names.index("mv_dado_f%d" % (i + 1)), r))
+        p.append(a.sheet("Game/dado", names.index("mv_dado_face%d" % (i + 1)), r))
     p.append(a.sheet("Game/dado", names.index("mv_dado_rola_3"), (360, 300, 80, 80)))
     p.append(center_text(L.DICE_TEXTS["prize"], "750", 24))
     return doc(p)

@@ -55,7 +55,7 @@ def roulette(d):
         out.append(circle(56 + 35.5 * math.cos(a), 51 + 35.5 * math.sin(a), 1.8, fill="#fff6c9"))
     out.append(circle(56 + 22 * math.cos(math.radians(-60)), 51 + 22 * math.sin(math.radians(-60)), 4.2,
                       fill="#ffffff", stroke="#9a9a9a", sw=1))
-    out.append(poly([(56, 17), (50, 5), (62, 5)], fill="#ffe066", stroke="#7a4a05", sw=1.5))
+    out.append(poly([(56, 18), (50, 8), (62, 8)], fill="#ffe066", stroke="#7a4a05", sw=1.5))
     return out
 
 
@@ -308,15 +308,25 @@ BLUR_COLORS = [("#6a2bb8", "#ff8c1a"), ("#d62828", "#e0a020"), ("#f3ecdc", "#c11
                ("#7b2cbf", "#e0a020"), ("#2f3142", "#74c947")]
 
 
-def blurred_symbol(cy, index):
-    """A symbol smeared along the reel: soft stacked ellipses in its colours."""
+def clipped_ellipse(cx, cy, rx, ry, y0, y1, **kw):
+    """An ellipse cut to the band y0 <= y <= y1 (the rasteriser has no clipping), or None."""
+    if cy + ry <= y0 or cy - ry >= y1:
+        return None
+    if cy - ry >= y0 and cy + ry <= y1:
+        return ellipse(cx, cy, rx, ry, **kw)
+    pts = []
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        pts.append((cx + rx * math.cos(a), min(y1, max(y0, cy + ry * math.sin(a)))))
+    return poly(pts, **kw)
+
+
+def blurred_symbol(cy, index, top, bottom):
+    """A symbol smeared along the reel: soft stacked ellipses in its colours, cut to the reel."""
     main, accent = BLUR_COLORS[index]
-    out = []
-    for k, (rx, ry, op) in enumerate(((36, 58, 0.12), (31, 50, 0.16), (26, 42, 0.2), (20, 34, 0.24))):
-        out.append(ellipse(CX, cy, rx, ry, fill=main, opacity=op))
-    out.append(ellipse(CX, cy - 10, 12, 30, fill=accent, opacity=0.28))
-    out.append(ellipse(CX - 12, cy, 4, 34, fill="#ffffff", opacity=0.22))
-    return out
+    parts = [(CX, cy, 36, 58, main, 0.12), (CX, cy, 31, 50, main, 0.16), (CX, cy, 26, 42, main, 0.2),
+             (CX, cy, 20, 34, main, 0.24), (CX, cy - 10, 12, 30, accent, 0.28), (CX - 12, cy, 4, 34, "#ffffff", 0.22)]
+    return [clipped_ellipse(x, y, rx, ry, top, bottom, fill=f, opacity=op) for x, y, rx, ry, f, op in parts]
 
 
 def blur_frame(d, k):
@@ -327,7 +337,7 @@ def blur_frame(d, k):
     phase = (k * 37) % H
     seq = [(k * 3 + j * 7) % 10 for j in range(5)]
     for j, s in enumerate(seq):
-        out += blurred_symbol(-H + phase + j * H + CY, s)
+        out += blurred_symbol(-H + phase + j * H + CY, s, 0.5, h - 0.5)
     for x, op in ((12, 0.3), (26, 0.18), (44, 0.25), (68, 0.2), (86, 0.28), (100, 0.18)):
         out.append(rect(x, 0, 1.5, h, fill="#ffffff", opacity=op))
     shade = d.linear([(0, "#000000", 0.6), (0.22, "#000000", 0), (0.78, "#000000", 0), (1, "#000000", 0.6)])

@@ -54,32 +54,39 @@ void scriptCaldeira::Start() {
   if (!main) Debug::LogError("Caldeirao: no round controller on 'Main Camera'");
   dbProprio_ = std::make_unique<Database>();
   dbase = dbProprio_.get();
+  const bool abobora = RodadaAbobora();
+  if (mtBonus) mtBonus->text = abobora ? "True" : "False";
   // The idle events and the order of the other values use one source; the value of the round is
   // drawn from a new source of its own.
   const std::uint64_t semente = seedSource ? seedSource() : RandomSource::ClockSeed();
   rng_ = std::make_unique<RandomSource>(semente ^ kMisturaSemente);
-  const bool abobora = RodadaAbobora();
-  if (mtBonus) mtBonus->text = abobora ? "True" : "False";
 
   if (abobora) onPumpkinSceneStart.Invoke();
   else StartRoutine(EventosAleatorios(), "EventosAleatorios");
   fake = CaldeiraSorteio::Valores(abobora);
+  EscolheValor(semente);
+  AchaCaldeiras();
+}
 
-  const int c = gen ? gen->ctrbb : 0;
+void scriptCaldeira::EscolheValor(std::uint64_t semente) {
   RandomSource sorteio(semente);
-  const int k = CaldeiraSorteio::Indice(abobora, Variaveis::caldBonus, c,
+  const int c = gen ? gen->ctrbb : 0;
+  const int k = CaldeiraSorteio::Indice(RodadaAbobora(), Variaveis::caldBonus, c,
                                         [this](int valor) { return dbase->Sobra(valor); }, sorteio);
   firstCal = true;
   engine::Application::SetResolution(800, 600, true);
   valorAberto = fake[k];
   Escreve(multiplierTxt, valorAberto);
+}
 
+void scriptCaldeira::AchaCaldeiras() {
   for (int i = 0; i < kCaldeiras; ++i) {
     GameObject* c = NaCena(kPrefixoCaldeira + std::to_string(i));
     GameObject* n = NaCena(kPrefixoNumero + std::to_string(i));
     caldeira[i] = c ? c->GetComponent<caldCtrl>() : nullptr;
     numero[i] = n ? n->GetComponent<numCtrl>() : nullptr;
-    if (!caldeira[i] || !numero[i]) Debug::LogError("Caldeirao: cauldron " + std::to_string(i) + " is missing");
+    if (!caldeira[i] || !numero[i])
+      Debug::LogError("Caldeirao: cauldron " + std::to_string(i) + " is missing");
   }
 }
 

@@ -128,6 +128,10 @@ class scriptCaldeira : public engine::Component {
   void Update() override;
 
  private:
+  // Draws the value of the round (capped by the headroom) from a source with this seed.
+  void EscolheValor(std::uint64_t semente);
+  // Finds the cauldrons and number displays of this scene by name.
+  void AchaCaldeiras();
   // Shuffles the four other values, waits 0.75 s and puts them on the other displays.
   engine::Routine MostraOutros();
   // The first run of the finish routine.
