@@ -184,8 +184,8 @@ def cauldron_entries():
     e = []
     for i in range(4):
         e.append(("mv_cal_idle_%d" % i, lambda d, i=i: _pot(d, i % 3, [0, 3, 1, 4][i], [0, -4, 3, -2][i])))
-    steps = [(6, -8, 0.1), (10, 8, 0.25), (16, -14, 0.4), (24, -22, 0.55), (32, -30, 0.7), (38, -36, 0.85),
-             (42, -40, 1.0), (44, -42, 1.0)]
+    steps = [(6, -8, 0.1), (10, 8, 0.25), (14, -14, 0.4), (18, -20, 0.55), (22, -26, 0.7), (25, -30, 0.85),
+             (27, -34, 1.0), (28, -36, 1.0)]
     for i, (lift, tilt, g) in enumerate(steps):
         def opening(d, lift=lift, tilt=tilt, g=g, i=i):
             out = _pot(d, 2, lift, tilt, g, lid=i < 7)

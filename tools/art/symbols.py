@@ -236,7 +236,7 @@ def cauldron(d, cx=56, cy=51, s=1.0, bubbles=0, lid=0.0):
     iron = d.radial([(0, "#6c7088"), (0.5, "#2f3142"), (1, "#0c0c14")], 0.35, 0.3, 0.8)
     brew = d.radial([(0, "#e9ff9e"), (0.6, "#74c947"), (1, "#2b7a1f")], 0.5, 0.4, 0.7)
     fire = d.linear([(0, "#fff3b0"), (0.5, "#ff9f1c"), (1, "#d62828")], 0, 1, 0, 0)
-    out = [ellipse(*P(56, 95), 36 * s, 5 * s, fill="#000000", opacity=0.3)]
+    out = [ellipse(*P(56, 94), 36 * s, 4 * s, fill="#000000", opacity=0.3)]
     for fx in (38, 50, 62, 74):
         out.append(path("M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
             *P(fx - 6, 96), *P(fx - 8, 88), *P(fx - 2, 86), *P(fx, 78), *P(fx + 2, 86), *P(fx + 8, 88), *P(fx + 6, 96)),
@@ -297,7 +297,7 @@ def cell(d, index, variant):
                 [rect(3, 3, W - 6, H - 6, rx=9, stroke="#e8a317", sw=4), rect(6, 6, W - 12, H - 12, rx=7, stroke="#fff3b0", sw=1.5)])
     glow_b = d.radial([(0, "#fffbe6", 1), (0.45, "#ffd43b", 0.7), (1, "#ff922b", 0.1)])
     bg = [rect(0, 0, W, H, fill="#fff3c4"), rect(2, 2, W - 4, H - 4, fill=glow_b, rx=12)]
-    return (bg + [translate(CX, CY, [translate(-CX, -CY, art)], scale=1.1)] +
+    return (bg + [translate(CX, CY, [translate(-CX, -CY, art)], scale=1.05)] +
             [rect(2.5, 2.5, W - 5, H - 5, rx=10, stroke="#fff7d6", sw=5), rect(2.5, 2.5, W - 5, H - 5, rx=10, stroke="#f59f00", sw=2),
              sparkle(12, 12, 9), sparkle(W - 12, 14, 7), sparkle(14, H - 12, 6), sparkle(W - 12, H - 12, 9)])
 

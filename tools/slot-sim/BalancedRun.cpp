@@ -20,7 +20,7 @@ namespace slotsim {
 namespace {
 
 constexpr int kCheckpoints = 200;
-constexpr int kMeterEntrada = 0, kMeterAposta = 2, kMeterPremio = 3;
+constexpr int kMeterEntrada = 0, kMeterSaida = 1, kMeterAposta = 2, kMeterPremio = 3;
 
 // A fresh in-memory machine: target, the first credit bought as money in.
 void SetUpMachine(const BalancedOptions& o) {
@@ -64,6 +64,14 @@ void PlayRound(Database& db, GeneratorNew2& gen, const BalancedOptions& o, Balan
   db.SetLeitura(kMeterPremio, gen.nBonus);
 }
 
+// The player cashes the credit out and the next one buys the session credit.
+void NextSession(Database& db, const BalancedOptions& o, BalancedResult& r) {
+  db.SetLeitura(kMeterSaida, PlayerPrefs::GetInt(kCredito, 0));
+  PlayerPrefs::SetInt(kCredito, o.credit);
+  db.SetLeitura(kMeterEntrada, o.credit);
+  ++r.sessions;
+}
+
 }  // namespace
 
 BalancedResult RunBalanced(const BalancedOptions& options) {
@@ -85,6 +93,7 @@ BalancedResult RunBalanced(const BalancedOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   for (long long i = 1; i <= options.spins; ++i) {
     PlayRound(db, gen, options, r);
+    if (options.session > 0 && i % options.session == 0) NextSession(db, options, r);
     if (i % step == 0) {
       progress.Add(step);
       if (i * 2 > options.spins) {

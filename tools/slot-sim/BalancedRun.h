@@ -1,8 +1,9 @@
 // The whole machine math over many spins: the game's generator and machine store on an in-memory
 // preference store, with the meters, the spin test choosing the band set on every spin and the
-// increment accumulator. A player starts with a credit bought as money in, bets every spin,
-// collects every line win and buys the same credit again whenever it runs short; no money goes
-// out. Bonus games are not played (only line and column pays count), pools are not fed.
+// increment accumulator. Players come in sessions: a player buys a credit (money in), bets every
+// spin, collects every line win, buys the same credit again whenever it runs short, and after a
+// number of spins cashes the credit out (money out) and the next player comes. Bonus games are not
+// played (only line and column pays count) and the pools are not fed.
 #pragma once
 #include <cstdint>
 
@@ -18,6 +19,7 @@ struct BalancedOptions {
   std::uint64_t seed = 0;
   int target = 40;      // payout target "dificul", percent
   int credit = 2000;    // credit bought at the start and at every refill (credits)
+  int session = 200;    // spins before the player cashes out (0: never)
   bool adjust = false;  // run the balance adjustment of the meters first, as a scene start does
   bool progress = true;
 };
@@ -29,6 +31,7 @@ struct BalancedResult {
   double seconds = 0;
   long long easySpins = 0;       // spins on the easy band set
   long long refills = 0;         // times the credit was bought again
+  long long sessions = 0;        // players that cashed out
   long long moneyIn = 0;         // final "entrada" (credits)
   long long moneyOut = 0;        // final "saida" (credits)
   int finalCredit = 0;

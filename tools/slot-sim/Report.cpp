@@ -155,6 +155,8 @@ void PrintBalanced(const BalancedResult& r, bool json, std::FILE* out) {
     j["target"] = o.target;
     j["credit"] = o.credit;
     j["easy_share"] = Rate(r.easySpins, r.counts.spins);
+    j["session"] = o.session;
+    j["sessions"] = r.sessions;
     j["refills"] = r.refills;
     j["money_in"] = r.moneyIn;
     j["money_out"] = r.moneyOut;
@@ -181,8 +183,9 @@ void PrintBalanced(const BalancedResult& r, bool json, std::FILE* out) {
   std::fprintf(out, "  counting the accumulator (as the spin test does): %.4f%%\n", r.ratioWithAccumulator);
   std::fprintf(out, "  second half: mean %.4f%%, largest distance %.4f\n", r.meanRatioLastHalf,
                r.maxDeviationLastHalf);
-  std::fprintf(out, "money in %lld, money out %lld, final credit %d, refills %lld, accumulator %.1f\n",
-               r.moneyIn, r.moneyOut, r.finalCredit, r.refills, static_cast<double>(r.accumulator));
+  std::fprintf(out, "money in %lld, money out %lld, final credit %d, sessions %lld of %d spins, refills %lld, accumulator %.1f\n",
+               r.moneyIn, r.moneyOut, r.finalCredit, r.sessions, o.session, r.refills,
+               static_cast<double>(r.accumulator));
   PrintRateTable(r.counts, out);
 }
 

@@ -72,6 +72,7 @@ struct RunArgs {
   int threads = 1;
   int target = 40;
   int credit = 2000;
+  int session = 200;
   bool adjust = false;
   bool quiet = false;
 };
@@ -82,7 +83,8 @@ int RunRun(const RunArgs& a, const Common& c) {
     if (a.threads != 1) {
       std::fprintf(stderr, "slot-sim run: note: balanced mode simulates one machine on one thread\n");
     }
-    slotsim::BalancedOptions o{a.spins, c.bet, c.lines, seed, a.target, a.credit, a.adjust, !a.quiet};
+    slotsim::BalancedOptions o{a.spins, c.bet,     c.lines,  seed,     a.target,
+                               a.credit, a.session, a.adjust, !a.quiet};
     slotsim::PrintBalanced(slotsim::RunBalanced(o), c.json);
     return 0;
   }
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 100));
   run->add_option("--credit", runArgs.credit, "Balanced mode: credit bought at start and at every refill")
       ->check(CLI::Range(1, 100000000));
+  run->add_option("--session", runArgs.session,
+                  "Balanced mode: spins before a player cashes out (0: never)")
+      ->check(CLI::Range(0, 1000000000));
   run->add_flag("--adjust", runArgs.adjust, "Balanced mode: run the meter adjustment of a scene start first");
   run->add_flag("--quiet", runArgs.quiet, "No progress bar");
   AddCommon(run, runCommon);

@@ -1,0 +1,249 @@
+// The slot-sim tool, run as a program: the eval output, the rejection of bad input, the exact
+// return of par against a brute-force sum over every line of symbols, the agreement of par and
+// run for both band sets, reproducible runs and the balanced machine.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "generator/BandTables.h"
+#include "generator/GeneratorNew2.h"
+#include "generator/PayTable.h"
+
+#ifndef SLOT_SIM_PATH
+#error "SLOT_SIM_PATH must name the slot-sim program"
+#endif
+
+namespace {
+
+using Json = nlohmann::json;
+using i128 = __int128;
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+class SlotSim : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("slotsim_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Outcome Run(const std::string& args) const {
+    const auto out = dir_ / "out.txt", err = dir_ / "err.txt";
+    const std::string cmd = std::string("\"") + SLOT_SIM_PATH + "\" " + args + " >\"" +
+                            out.string() + "\" 2>\"" + err.string() + "\"";
+    const int status = std::system(cmd.c_str());
+    Outcome o;
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.out = Read(out);
+    o.err = Read(err);
+    return o;
+  }
+  Json RunJson(const std::string& args) const {
+    const Outcome o = Run(args + " --json");
+    EXPECT_EQ(o.code, 0) << o.err;
+    return Json::parse(o.out);
+  }
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// A screen text for slot-sim (symbol indices, reel by reel, top to bottom).
+std::string GridText(const std::array<int, 15>& cells) {
+  std::string s;
+  for (int v : cells) s += std::to_string(v) + " ";
+  return s;
+}
+
+TEST_F(SlotSim, EvalReportsTheGameEvaluationZeroBased) {
+  // Reel 2 full of index 1 (value 2, the roulette), the rest winning nothing.
+  const std::array<int, 15> cells = {0, 2, 3, 4, 5, 6, 1, 1, 1, 7, 8, 9, 0, 2, 3};
+  const Json j = RunJson("eval --grid \"" + GridText(cells) + "\" --bet 3 --lines 25");
+  EXPECT_EQ(j["nBonus"], 210);
+  EXPECT_EQ(j["ctrbc"], 210);
+  EXPECT_EQ(j["ctrba"], 0);
+  ASSERT_EQ(j["premios"].size(), 1u);
+  EXPECT_EQ(j["premios"][0]["linha"], 22);
+  EXPECT_EQ(j["premios"][0]["valor"], 1);
+  EXPECT_EQ(j["premios"][0]["caseId"], -1);
+  EXPECT_EQ(j["saiuac1"], false);
+
+  // Random screens: the tool's report equals the library's evaluation.
+  std::mt19937 rng(3);
+  for (int i = 0; i < 5; ++i) {
+    std::array<int, 15> g{};
+    for (int& v : g) v = static_cast<int>(rng() % 4) * 2;  // few values: many wins
+    GeneratorNew2 gen;
+    for (int p = 0; p < 15; ++p) gen.tabela[p + 1] = g[static_cast<size_t>(p)] + 1;
+    gen.aposta = 2;
+    gen.linhas = 25;
+    gen.Calcula_premios();
+    const Json r = RunJson("eval --grid \"" + GridText(g) + "\" --bet 2 --lines 25");
+    EXPECT_EQ(r["nBonus"], gen.nBonus);
+    ASSERT_EQ(r["premios"].size(), gen.premios.size());
+    for (size_t k = 0; k < gen.premios.size(); ++k) {
+      EXPECT_EQ(r["premios"][k]["linha"], gen.premios[k].linha - 1);
+      EXPECT_EQ(r["premios"][k]["valor"], gen.premios[k].valor - 1);
+    }
+    EXPECT_EQ(r["ctrbb"], gen.ctrbb);
+    EXPECT_EQ(r["saiuac2"], gen.saiuac2);
+  }
+}
+
+struct BadInput {
+  const char* args;
+  const char* message;  // part of the error text
+};
+
+class SlotSimBadInput : public SlotSim, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SlotSimBadInput, IsRejectedWithAMessageAndANonZeroExit) {
+  const Outcome o = Run(GetParam().args);
+  EXPECT_NE(o.code, 0);
+  EXPECT_NE(o.code, -1) << "crashed";
+  EXPECT_NE((o.out + o.err).find(GetParam().message), std::string::npos) << o.out << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlotSim, SlotSimBadInput,
+    ::testing::Values(BadInput{"eval --grid \"1 2 3\"", "15 needed"},
+                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5\"", "more than 15"},
+                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 x\"", "not a symbol"},
+                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 10\"", "outside 0-9"},
+                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 -1\"", "outside 0-9"},
+                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 0", "--bet"},
+                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 41", "--bet"},
+                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --lines 31", "--lines"},
+                      BadInput{"par --lines 0", "--lines"},
+                      BadInput{"par --bands medium", "--bands"},
+                      BadInput{"run --spins 0", "--spins"},
+                      BadInput{"run --bet two", "--bet"},
+                      BadInput{"", "subcommand"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The return of 25 lines at 1 credit by brute force: every line of five symbol values weighted
+// by its number of draws, every full reel likewise; numerator and denominator.
+std::pair<i128, i128> BruteForceReturn(slotmath::BandSet set) {
+  const auto& bands = slotmath::Bands(set);
+  std::array<std::array<int, 10>, 5> w{};
+  for (int r = 0; r < 5; ++r) w[r] = slotmath::BandWeights(bands[r]);
+  const slotmath::PayTable& pay = slotmath::PayTable::Get();
+  long long line = 0;
+  for (int a = 1; a <= 10; ++a)
+    for (int b = 1; b <= 10; ++b)
+      for (int c = 1; c <= 10; ++c)
+        for (int d = 1; d <= 10; ++d)
+          for (int e = 1; e <= 10; ++e) {
+            const long long ways = 1LL * w[0][a - 1] * w[1][b - 1] * w[2][c - 1] * w[3][d - 1] *
+                                   w[4][e - 1];
+            line += ways * pay.Line(a, b, c, d, e).pay;
+          }
+  i128 d5 = 1, d15 = 1;
+  for (const auto& band : bands) d5 *= band.drawBound;
+  for (const auto& band : bands) d15 *= static_cast<i128>(band.drawBound) * band.drawBound * band.drawBound;
+  // Σ = 20 · line / d5 + Σ_r col_r / N_r³, over the common denominator d15 (d5 divides it).
+  i128 num = 20 * static_cast<i128>(line) * (d15 / d5);
+  for (int r = 0; r < 5; ++r) {
+    const i128 n3 = static_cast<i128>(bands[r].drawBound) * bands[r].drawBound * bands[r].drawBound;
+    i128 col = 0;
+    for (int v = 1; v <= 10; ++v) {
+      const i128 wv = w[r][v - 1];
+      col += wv * wv * wv * pay.Column(v, v, v).pay;
+    }
+    num += col * (d15 / n3);
+  }
+  return {num, d15 * 25};
+}
+
+i128 ParseI128(const std::string& s) {
+  i128 v = 0;
+  for (char ch : s) v = v * 10 + (ch - '0');
+  return v;
+}
+
+class SlotSimPar : public SlotSim, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SlotSimPar, ExactReturnEqualsTheBruteForceSumAndRunAgrees) {
+  const std::string bands = GetParam();
+  const Json par = RunJson("par --bands " + bands + " --bet 1 --lines 25");
+  const std::string exact = par["rtp_exact"];
+  const auto slash = exact.find('/');
+  ASSERT_NE(slash, std::string::npos);
+  const i128 n = ParseI128(exact.substr(0, slash)), d = ParseI128(exact.substr(slash + 1));
+  const auto [bn, bd] =
+      BruteForceReturn(bands == "easy" ? slotmath::BandSet::Easy : slotmath::BandSet::Hard);
+  EXPECT_TRUE(n * bd == bn * d) << "par " << exact;
+
+  const Json run = RunJson("run --bands " + bands + " --spins 4000000 --seed 17 --threads 2 "
+                           "--bet 1 --lines 25 --quiet");
+  EXPECT_EQ(run["spins"], 4000000);
+  EXPECT_GT(run["spins_per_second"].get<double>(), 0);
+  const double rtp = par["rtp"];
+  EXPECT_GE(rtp, run["ci95"][0].get<double>());
+  EXPECT_LE(rtp, run["ci95"][1].get<double>());
+  const double hit = par["hit_frequency"];
+  EXPECT_GE(hit, run["hit_frequency_ci95"][0].get<double>());
+  EXPECT_LE(hit, run["hit_frequency_ci95"][1].get<double>());
+  for (const char* trigger : {"strawberry", "cauldron", "roulette", "dice"}) {
+    const Json& t = run["triggers"][trigger];
+    const double half = (t["ci95"][1].get<double>() - t["ci95"][0].get<double>()) / 2;
+    EXPECT_NEAR(par["triggers"][trigger].get<double>(), t["rate"].get<double>(), 2 * half)
+        << trigger;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotSim, SlotSimPar, ::testing::Values("easy", "hard"));
+
+TEST_F(SlotSim, ARunIsReproducibleFromItsSeedAndThreadCount) {
+  const std::string args = "run --bands hard --spins 300000 --seed 5 --threads 3 --bet 2 --quiet";
+  const Json a = RunJson(args), b = RunJson(args);
+  EXPECT_EQ(a["rtp"], b["rtp"]);
+  EXPECT_EQ(a["hit_frequency"], b["hit_frequency"]);
+  EXPECT_EQ(a["seed"], 5);
+  ASSERT_TRUE(a["ci95"].is_array());
+  EXPECT_EQ(a["ci95"].size(), 2u);
+  const Json c = RunJson("run --bands hard --spins 300000 --seed 6 --threads 3 --bet 2 --quiet");
+  EXPECT_NE(a["rtp"], c["rtp"]);
+  EXPECT_GT(a["redrawn_grids"].get<long long>() + c["redrawn_grids"].get<long long>(), 0);
+}
+
+TEST_F(SlotSim, TheBalancedMachineHoldsItsTarget) {
+  const Json j = RunJson("run --bands balanced --spins 400000 --target 40 --seed 9 --quiet");
+  EXPECT_EQ(j["spins"], 400000);
+  EXPECT_EQ(j["threads"], 1);
+  const double easy = j["easy_share"];
+  EXPECT_GT(easy, 0.0);
+  EXPECT_LT(easy, 1.0);  // both band sets are used
+  EXPECT_NEAR(j["payout_ratio"].get<double>(), 40.0, 3.0);
+  EXPECT_GT(j["money_in"].get<long long>(), 0);
+  EXPECT_GT(j["money_out"].get<long long>(), 0);
+}
+
+TEST_F(SlotSim, TablesArePrintedWithoutJson) {
+  const Outcome o = Run("par --bands easy");
+  EXPECT_EQ(o.code, 0);
+  EXPECT_NE(o.out.find("return to player"), std::string::npos);
+  EXPECT_EQ(o.out.find('{'), std::string::npos);
+}
+
+}  // namespace
