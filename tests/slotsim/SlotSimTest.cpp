@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // The return of 25 lines at 1 credit by brute force: every line of five symbol values weighted
-// by its number of draws, every full reel likewise; numerator and denominator.
+// by its number of draws, every full reel likewise; the reduced numerator and denominator.
 std::pair<i128, i128> BruteForceReturn(slotmath::BandSet set) {
   const auto& bands = slotmath::Bands(set);
   std::array<std::array<int, 10>, 5> w{};
@@ -172,7 +172,13 @@ std::pair<i128, i128> BruteForceReturn(slotmath::BandSet set) {
     }
     num += col * (d15 / n3);
   }
-  return {num, d15 * 25};
+  i128 den = d15 * 25, a = num, b = den;
+  while (b != 0) {
+    const i128 t = a % b;
+    a = b;
+    b = t;
+  }
+  return {num / a, den / a};  // reduced: equal fractions have equal terms
 }
 
 i128 ParseI128(const std::string& s) {
@@ -192,7 +198,7 @@ TEST_P(SlotSimPar, ExactReturnEqualsTheBruteForceSumAndRunAgrees) {
   const i128 n = ParseI128(exact.substr(0, slash)), d = ParseI128(exact.substr(slash + 1));
   const auto [bn, bd] =
       BruteForceReturn(bands == "easy" ? slotmath::BandSet::Easy : slotmath::BandSet::Hard);
-  EXPECT_TRUE(n * bd == bn * d) << "par " << exact;
+  EXPECT_TRUE(n == bn && d == bd) << "par " << exact;
 
   const Json run = RunJson("run --bands " + bands + " --spins 4000000 --seed 17 --threads 2 "
                            "--bet 1 --lines 25 --quiet");
