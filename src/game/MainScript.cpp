@@ -23,8 +23,7 @@ namespace {
 constexpr int kLineSteps[] = {1, 5, 9, 15, 25};
 // Highest bet per line.
 constexpr int kMaxApBet = 40;
-// Frames per second of the game scene and its picture.
-constexpr int kFrameRate = 40;
+// The game scene's picture.
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 

@@ -45,6 +45,8 @@ class MainScript : public engine::Component {
   static constexpr int kReels = 5;
   static constexpr int kRows = 3;
   static constexpr int kLines = 25;
+  // Frames per second of the game screen (the screens loaded over it set their own).
+  static constexpr int kFrameRate = 40;
   // Ticks (frames) between the last credit entry and its application.
   static constexpr int kEntryTicks = 33;
   // Scene names of the bonus games, the double-up, the pay table and the menu.
@@ -435,6 +437,9 @@ class MainScript : public engine::Component {
   int TotalBet() const { return apBet * lineBet; }
   // True when the game screen is in front.
   static bool InGameScreen();
+  // True while the cabinet's button and credit keys act: the game screen is in front and no bonus
+  // scene is shown or being opened (the screens in front read the same keys).
+  bool CabinetKeysActive() const;
 
  private:
   // Last state asked of the double-up button's animator.
@@ -464,6 +469,8 @@ class MainScript : public engine::Component {
   void BonusUnavailable(int kind);
   // Common close of the strawberry, dice, roulette and cauldron scenes.
   void CloseBonus(int kind);
+  // The game screen is back in front (every exit operation): the game's frame rate again.
+  void GameScreenBack();
   // Animated award of one pool (0, 1, 2 = pools 1, 2, 3).
   engine::Routine SaiAcumulado(int pool);
   // Pay-out screen: open it, or confirm it.

@@ -1,10 +1,12 @@
 // Opening and closing of the screens loaded over the game scene: the four bonus games, the
 // cauldron's pumpkin variant, the double-up and the pay table. A bonus scene that is not available
 // in this build ends its bonus at once without a result, so the round stays consistent: the prize
-// won so far keeps waiting and the next bonus of the round (if any) is opened.
+// won so far keeps waiting and the next bonus of the round (if any) is opened. The screens in front
+// run at frame rates of their own; every exit operation gives the game screen its 40 back.
 #include <string>
 
 #include "game/MainScript.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "store/Variaveis.h"
@@ -38,7 +40,10 @@ bool MainScript::LoadOverlay(const char* scene) {
   return engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Additive);
 }
 
+void MainScript::GameScreenBack() { engine::Application::SetTargetFrameRate(kFrameRate); }
+
 void MainScript::BonusUnavailable(int kind) {
+  GameScreenBack();
   bonusToCall[kind] = 0;
   if (kind == kCaldeirao) Variaveis::isAbobora = false;
   bonusShow = false;
@@ -94,6 +99,7 @@ void MainScript::ShowDados() {
 }
 
 void MainScript::CloseBonus(int kind) {
+  GameScreenBack();
   bonusToCall[kind] = 0;
   if (kind == kCaldeirao) Variaveis::isAbobora = false;
   bonusShow = false;
@@ -135,6 +141,7 @@ void MainScript::DobrarNew() {
 }
 
 void MainScript::ExitDobra() {
+  GameScreenBack();
   canDouble = false;
   if (premio > 0) pgAgendado = true;
 }
@@ -156,6 +163,7 @@ void MainScript::ShowTabela() {
 }
 
 void MainScript::ExitTabela() {
+  GameScreenBack();
   ShowObject(rankCanvas, true);
   ShowObject(mainCanvas, true);
 }

@@ -1,7 +1,9 @@
 // The keyboard of the game scene: the test keys that start a bonus game directly (A roulette,
 // S cauldron, D strawberry, G dice; Space is read in Update), and on the keyboard cabinet
 // "GameClassico" the keys of the buttons and the credit keys 1, 2 and 5 (100, 200 and 500 credits
-// while the store's "creditos_por_teclado" allows it).
+// while the store's "creditos_por_teclado" allows it). The bonus games, the double-up and the pay
+// table read the same keyboard (dice Y J H M N, roulette B, strawberry B and Y J H M N, ...), so the
+// cabinet's keys act only while the game screen itself is in front; the test keys act in any state.
 #include "game/MainScript.h"
 #include "platform/Input.h"
 #include "store/Database.h"
@@ -45,7 +47,7 @@ void MainScript::OnKey() {
       bonusToCall[kind] = 1;
       CallBonus();
     }
-  if (keyboard) {
+  if (keyboard && CabinetKeysActive()) {
     for (const ButtonKey& b : kButtonKeys)
       if (Input::GetKeyDown(b.key)) (this->*b.operation)();
     for (const CreditKey& c : kCreditKeys)
@@ -53,3 +55,5 @@ void MainScript::OnKey() {
   }
   inKeyCheck_ = false;
 }
+
+bool MainScript::CabinetKeysActive() const { return InGameScreen() && !bonusShow; }

@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <bit>
 #include <span>
 #include <string_view>
 
@@ -60,13 +61,71 @@ struct ColumnRule {
   int level;
 };
 
-// Five-cell rules in table order (within a symbol, the first match applies).
+// Five-cell rules in table order (within a symbol, the first match applies), and the column
+// rules, one per symbol value 1 … 10.
+inline constexpr LineRule kLineRules[] = {
+    {1, LineMatch::Five, Award::Pay, 200, 3, Jackpot::None},
+    {1, LineMatch::AnyFour, Award::Pay, 50, 2, Jackpot::None},
+    {1, LineMatch::AnyThree, Award::Pay, 10, 3, Jackpot::None},
+    {2, LineMatch::Five, Award::Pay, 150, 3, Jackpot::None},
+    {2, LineMatch::AnyFour, Award::Pay, 100, 3, Jackpot::None},
+    {2, LineMatch::ThreeAdjacent, Award::Pay, 7, 0, Jackpot::None},
+    {3, LineMatch::Five, Award::Pay, 75, 2, Jackpot::None},
+    {3, LineMatch::AnyFour, Award::Pay, 30, 2, Jackpot::None},
+    {3, LineMatch::OuterThree, Award::Pay, 5, 0, Jackpot::None},
+    {3, LineMatch::MiddleThree, Award::Pay, 2, 0, Jackpot::None},
+    {4, LineMatch::Five, Award::Pay, 30, 2, Jackpot::None},
+    {4, LineMatch::AnyFour, Award::Pay, 2, 0, Jackpot::None},
+    {5, LineMatch::Five, Award::Pay, 2000, 3, Jackpot::None},
+    {5, LineMatch::AnyFour, Award::Strawberry, 2, -1, Jackpot::None},
+    {5, LineMatch::ThreeAdjacent, Award::Strawberry, 1, -1, Jackpot::None},
+    {6, LineMatch::Five, Award::Pay, 30, 2, Jackpot::None},
+    {6, LineMatch::AnyFour, Award::Pay, 7, 0, Jackpot::None},
+    {6, LineMatch::OuterThree, Award::Pay, 5, 0, Jackpot::None},
+    {6, LineMatch::MiddleThree, Award::Pay, 2, 0, Jackpot::None},
+    {7, LineMatch::Five, Award::Pay, 10000, 4, Jackpot::FivePumpkins},
+    {7, LineMatch::AnyFour, Award::Pay, 2000, 4, Jackpot::FourPumpkins},
+    {7, LineMatch::AnyThree, Award::Pay, 200, 3, Jackpot::None},
+    {8, LineMatch::Five, Award::Pay, 2000, 4, Jackpot::FiveDevils},
+    {8, LineMatch::AnyFour, Award::Pay, 1000, 3, Jackpot::None},
+    {8, LineMatch::ThreeAdjacent, Award::Pay, 500, 3, Jackpot::None},
+    {8, LineMatch::AnyThree, Award::Pay, 200, 3, Jackpot::None},
+    {9, LineMatch::Five, Award::Pay, 2000, 3, Jackpot::None},
+    {9, LineMatch::AnyFour, Award::Pay, 500, 3, Jackpot::None},
+    {9, LineMatch::OuterThree, Award::Pay, 250, 3, Jackpot::None},
+    {10, LineMatch::Five, Award::Cauldron, 3, -1, Jackpot::None},
+    {10, LineMatch::FourAdjacent, Award::Cauldron, 2, -1, Jackpot::None},
+    {10, LineMatch::ContainsOuterThree, Award::Cauldron, 1, -1, Jackpot::None},
+};
+
+inline constexpr ColumnRule kColumnRules[] = {
+    {1, Award::Pay, 100, 0},       {2, Award::Roulette, 70, -1}, {3, Award::Dice, 50, -1},   {4, Award::Pay, 20, 0},
+    {5, Award::Strawberry, 1, -1}, {6, Award::Pay, 20, 0},       {7, Award::Pay, 300, 3},    {8, Award::Pay, 250, 3},
+    {9, Award::Pay, 200, 3},       {10, Award::Cauldron, 1, -1},
+};
+
+// Five-cell rules in table order.
 std::span<const LineRule> LineRules();
 // Column rules, one per symbol value 1 … 10.
 std::span<const ColumnRule> ColumnRules();
 
 // True when the reel mask (bit r = reel r holds the symbol) satisfies the match.
-bool Matches(LineMatch match, unsigned mask);
+constexpr bool Matches(LineMatch match, unsigned mask) {
+  mask &= 31u;
+  const int n = std::popcount(mask);
+  switch (match) {
+    case LineMatch::Five: return n == 5;
+    case LineMatch::AnyFour: return n == 4;
+    case LineMatch::AnyThree: return n == 3;
+    case LineMatch::ThreeAdjacent: return mask == 0b00111u || mask == 0b01110u || mask == 0b11100u;
+    case LineMatch::OuterThree: return mask == 0b00111u || mask == 0b11100u;
+    case LineMatch::MiddleThree: return mask == 0b01110u;
+    case LineMatch::FourAdjacent: return mask == 0b01111 || mask == 0b11110;
+    case LineMatch::ContainsOuterThree: return (mask & 0b00111u) == 0b00111u || (mask & 0b11100u) == 0b11100u;
+  }
+  return false;
+}
+
 // Short English description of a match ("five", "any four", …) and of an award.
 std::string_view MatchName(LineMatch match);
 std::string_view AwardName(Award award);

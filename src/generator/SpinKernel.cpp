@@ -6,12 +6,6 @@
 
 namespace slotmath {
 
-const char* AvoidedJackpotLog(const SpinTotals& totals) {
-  if (totals.saiuac1) return "Acumulado 5 aboboras evitado";
-  if (totals.saiuac2) return "Acumulado 4 aboboras evitado";
-  if (totals.saiuac3) return "Acumulado 5 capetas evitado";
-  return nullptr;
-}
 
 CellMaps MapCells(const int* tabela) {
   CellMaps maps;
@@ -34,44 +28,37 @@ std::array<int, 5> SlotPositions(int slot) {
 }
 
 // Counts of the cells of a map on the reels first … last (bit 0 = row 0 of the first reel) on
-// each five-cell slot's line, and the columns of those reels that are full.
+// each five-cell slot's line (bit0, bit1), with the cells on reel 2 (reel2). A column slot counts
+// 3 + 2 when its reel is full and 2 + 0 or 0 + 1 otherwise, so that it reaches three and four
+// exactly when the reel is full.
 struct PartCounts {
   std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0;
 };
 PartCounts CountPart(unsigned map, int first, int last) {
   PartCounts c;
   for (int slot = 0; slot < SpinKernel::kSlots; ++slot) {
+    unsigned count = 0;
     if (SpinKernel::IsColumnSlot(slot)) {
       const int reel = slot - 20;
-      if (reel >= first && reel <= last && ((map >> (3 * (reel - first))) & 7u) == 7u) {
-        c.bit0 |= 1u << slot;
+      const bool here = reel >= first && reel <= last;
+      const bool full = here && ((map >> (3 * (reel - first))) & 7u) == 7u;
+      if (first == 0) {
+        count = here ? (full ? 3 : 0) : 2;  // reels 0–2 part
+      } else {
+        count = here ? (full ? 3 : 0) : 1;  // reels 3–4 part
       }
-      continue;
-    }
-    const auto positions = SlotPositions(slot);
-    unsigned count = 0;
-    for (int r = first; r <= last; ++r) {
-      const unsigned in = (map >> (positions[r] - 1 - 3 * first)) & 1u;
-      count += in;
-      if (r == 2) c.reel2 |= in << slot;
+    } else {
+      const auto positions = SlotPositions(slot);
+      for (int r = first; r <= last; ++r) {
+        const unsigned in = (map >> (positions[r] - 1 - 3 * first)) & 1u;
+        count += in;
+        if (r == 2) c.reel2 |= in << slot;
+      }
     }
     c.bit0 |= (count & 1u) << slot;
     c.bit1 |= ((count >> 1) & 1u) << slot;
   }
   return c;
-}
-
-// Which three-cell patterns of value v may pay a five-cell line: any three, only three with a cell
-// on reel 2, or none (then only four or more).
-std::pair<bool, bool> ThreeRules(const PayTable& pay, int v) {
-  bool any = false, needsReel2 = true, some = false;
-  for (unsigned mask = 0; mask < 32; ++mask) {
-    if (std::popcount(mask) != 3 || !pay.Award(false, v, mask).record()) continue;
-    some = true;
-    if (!(mask & 0b00100)) needsReel2 = false;
-  }
-  any = some && !needsReel2;
-  return {any, some && needsReel2};
 }
 
 // The reel mask entry of a map of cells on the reels first … last: the reels whose cell of the
@@ -121,10 +108,6 @@ SpinKernel::SpinKernel() {
         packed_[column][v][mask] = Packed(pay.Award(column != 0, v, mask));
       }
     }
-  }
-  for (int v = 1; v <= kSymbols; ++v) {
-    const auto [any, reel2] = ThreeRules(pay, v);
-    hitRules_[v] = {any ? ~0u : 0u, reel2 ? ~0u : 0u};
   }
   rouletteAmount_ = pay.Column(kRoulette, kRoulette, kRoulette).roulette;
   diceAmount_ = pay.Column(kDice, kDice, kDice).dice;

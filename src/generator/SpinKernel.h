@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "generator/BandTables.h"
 #include "generator/LineTable.h"
@@ -91,7 +92,12 @@ inline void ApplyTally(const SpinTally& tally, int aposta, bool qualifying, Spin
 
 // The avoided-jackpot log line of totals with a jackpot flag ("Acumulado 5 aboboras evitado",
 // …), or null when no flag is set.
-const char* AvoidedJackpotLog(const SpinTotals& totals);
+inline const char* AvoidedJackpotLog(const SpinTotals& totals) {
+  if (totals.saiuac1) return "Acumulado 5 aboboras evitado";
+  if (totals.saiuac2) return "Acumulado 4 aboboras evitado";
+  if (totals.saiuac3) return "Acumulado 5 capetas evitado";
+  return nullptr;
+}
 
 // The cells of each symbol value in a working grid: of[v] has bit p−1 set when position p holds
 // value v (1 … 10); of[0] stays empty and values outside 1 … 10 go to of[11].
@@ -213,21 +219,38 @@ class SpinKernel {
     return bits;
   }
 
-  // The played slots of a grid that hold three or more cells of one value in a pattern that may
+  // The played slots of a grid that hold enough cells of one value to pay, in a pattern that may
   // pay (slots sure to pay nothing are left out), and that value.
   struct Hits {
     std::uint32_t slots = 0;          // bits of those slots
     std::uint32_t valueBits[4] = {};  // bit j of the value that fills each of them
   };
-  // Finds them: per value, the map of its cells gives these slots through two count tables.
+  // Finds them: per value, the map of its cells gives the count of its cells on every line at
+  // once through two count tables (bit-sliced, one bit per slot).
   Hits FindHits(const CellMaps& maps, std::uint32_t played) const {
     Hits h;
-    for (int v = 1; v <= kSymbols; ++v) {
-      const std::uint32_t found = SlotsWithThree(v, maps.of[v]) & played;
-      h.slots |= found;
-      for (int j = 0; j < 4; ++j) h.valueBits[j] |= ((v >> j) & 1) ? found : 0u;
-    }
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+      (HitsOf<I + 1>(maps.of[I + 1], h), ...);
+    }(std::make_integer_sequence<int, kSymbols>{});
+    h.slots &= played;
     return h;
+  }
+
+  // How the five-cell lines of a symbol value can pay: with three cells anywhere, with three
+  // cells one of which is on reel 2, or only with four or more.
+  enum class HitKind { AnyThree, ThreeWithReel2, FourOrMore };
+  static constexpr HitKind KindOf(int v) {
+    bool some = false, needsReel2 = true;
+    for (unsigned mask = 0; mask < 32; ++mask) {
+      if (std::popcount(mask) != 3) continue;
+      for (const LineRule& rule : kLineRules) {
+        if (rule.symbol == v && Matches(rule.match, mask)) {
+          some = true;
+          needsReel2 = needsReel2 && (mask & 0b00100u);
+        }
+      }
+    }
+    return !some ? HitKind::FourOrMore : needsReel2 ? HitKind::ThreeWithReel2 : HitKind::AnyThree;
   }
 
  private:
@@ -261,38 +284,41 @@ class SpinKernel {
   static unsigned Combos(std::uint64_t sum);
 
   // Count table entries: per slot (bit), the count of its line's cells in a map part as two bits
-  // (bit0, bit1); for the reels 0–2 part also the slots whose reel-2 cell is in it, and the full
-  // columns of the part in bit0.
+  // (bit0, bit1), and for the reels 0–2 part the slots whose reel-2 cell is in it. A column slot
+  // reads as a count of five when its reel is full and of at most two otherwise.
   struct LeftCounts {
     std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0, unused = 0;
   };
   struct RightCounts {
     std::uint32_t bit0 = 0, bit1 = 0;
   };
-  // Which lines of a value can pay: any three cells, only four or more, or three with reel 2.
-  struct HitRule {
-    std::uint32_t anyThree = 0;    // all ones: three cells anywhere may pay
-    std::uint32_t threeReel2 = 0;  // all ones: three cells with one on reel 2 may pay
-  };
 
-  // Slots whose lines hold enough cells of value v's map to pay (bit p−1 = position p), and the
-  // columns whose three cells are all in it.
-  std::uint32_t SlotsWithThree(int v, std::uint32_t map) const {
+  // Adds the slots that value V may win with the cells of `map` to the hits.
+  template <int V>
+  void HitsOf(std::uint32_t map, Hits& h) const {
     const LeftCounts& e = left_[map & 511u];
     const RightCounts& f = right_[(map >> 9) & 63u];
-    // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
-    const std::uint32_t three = (e.bit1 & (e.bit0 | f.bit0 | f.bit1)) | (e.bit0 & f.bit1);
-    // a + b ≥ 4: a = 3 and b ≥ 1; a = 2 and b = 2.
-    const std::uint32_t four = (e.bit1 & e.bit0 & (f.bit0 | f.bit1)) | (e.bit1 & f.bit1);
-    const HitRule& rule = hitRules_[v];
-    const std::uint32_t lines = four | (three & (rule.anyThree | (e.reel2 & rule.threeReel2)));
-    return (lines & ~kColumnSlots) | ((e.bit0 | f.bit0) & kColumnSlots);
+    std::uint32_t found;
+    if constexpr (KindOf(V) == HitKind::AnyThree) {
+      // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
+      found = (e.bit1 & (e.bit0 | f.bit0 | f.bit1)) | (e.bit0 & f.bit1);
+    } else {
+      // a + b ≥ 4: a = 3 and b ≥ 1; a = 2 and b = 2.
+      found = (e.bit1 & e.bit0 & (f.bit0 | f.bit1)) | (e.bit1 & f.bit1);
+      if constexpr (KindOf(V) == HitKind::ThreeWithReel2) {
+        found |= ((e.bit1 & (e.bit0 | f.bit0 | f.bit1)) | (e.bit0 & f.bit1)) & e.reel2;
+      }
+    }
+    h.slots |= found;
+    if constexpr (V & 1) h.valueBits[0] |= found;
+    if constexpr (V & 2) h.valueBits[1] |= found;
+    if constexpr (V & 4) h.valueBits[2] |= found;
+    if constexpr (V & 8) h.valueBits[3] |= found;
   }
 
   std::array<Reels, 2> reels_{};  // [hard, easy]
   std::array<LeftCounts, 512> left_{};  // per map of reels 0–2
   std::array<RightCounts, 64> right_{};  // per map of reels 3–4
-  std::array<HitRule, kSymbols + 1> hitRules_{};  // per symbol value
   // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
   // (kColumnMask for a column slot).
   std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};

@@ -42,7 +42,6 @@ ScriptDobra::~ScriptDobra() = default;
 // ---- Scene start and frames --------------------------------------------------------------------
 
 void ScriptDobra::Start() {
-  fpsAnterior_ = engine::Application::targetFrameRate();
   engine::Application::SetTargetFrameRate(kFrameRate);
   Encontra();
   const bool teclado = main && main->keyboard;
@@ -73,10 +72,6 @@ void ScriptDobra::Encontra() {
 void ScriptDobra::Update() {
   Teclas();
   MostraValores();
-}
-
-void ScriptDobra::OnDestroy() {
-  if (fpsAnterior_ > 0) engine::Application::SetTargetFrameRate(fpsAnterior_);
 }
 
 void ScriptDobra::MostraValores() {

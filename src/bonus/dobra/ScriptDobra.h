@@ -77,8 +77,6 @@ class ScriptDobra : public engine::Component {
   void Start() override;
   // Keys (keyboard cabinets), then the credit and prize texts.
   void Update() override;
-  // Gives the game back the frame rate it had before the screen opened.
-  void OnDestroy() override;
 
   // Touch pick of strawberry n (0 to 3), for the strawberry controls.
   void Abre_no_touch(int n);
@@ -102,7 +100,6 @@ class ScriptDobra : public engine::Component {
  private:
   bool tocando_ = false;  // a touch pick waits its 0.1 s
   bool saindo_ = false;   // a leave has started
-  int fpsAnterior_ = 0;   // frame rate of the game before this screen (0: not yet set)
   std::unique_ptr<Database> dbPropria_;  // store instance when no object is tagged "Dbase"
 
   // Finds the controller, the store, the strawberries, the markers and the sounds.

@@ -12,7 +12,6 @@
 using engine::GameObject;
 
 void TabelaScript::Start() {
-  fpsAnterior_ = engine::Application::targetFrameRate();
   engine::Application::SetTargetFrameRate(kFrameRate);
   if (GameObject* camera = GameObject::Find("Main Camera")) main = camera->GetComponent<MainScript>();
   if (!main) engine::Debug::LogError("Tabela: no round controller on \"Main Camera\"");
@@ -30,10 +29,6 @@ void TabelaScript::Update() {
     setTab();
     if (!saindo_) IniciaRepeticao();
   }
-}
-
-void TabelaScript::OnDestroy() {
-  if (fpsAnterior_ > 0) engine::Application::SetTargetFrameRate(fpsAnterior_);
 }
 
 void TabelaScript::IniciaRepeticao() {

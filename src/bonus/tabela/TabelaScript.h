@@ -36,8 +36,6 @@ class TabelaScript : public engine::Component {
   void Start() override;
   // Key Y leaves; any other key or tap shows the next page and restarts the 3 s repetition.
   void Update() override;
-  // Gives the game back the frame rate it had before the screen opened.
-  void OnDestroy() override;
 
   // Leave: back to the game (for the close control).
   void Sai();
@@ -51,7 +49,6 @@ class TabelaScript : public engine::Component {
 
  private:
   bool saindo_ = false;
-  int fpsAnterior_ = 0;  // frame rate of the game before this screen (0: not yet set)
 
   // Calls setTab every 3 s from now on, the first time 3 s from now.
   engine::Routine Repete();
