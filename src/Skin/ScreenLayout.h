@@ -77,6 +77,58 @@ inline constexpr engine::Rect kPayoutConfirm{310, 338, 150, 44};
 // Cancel button ("Game/pgt_cancelar").
 inline constexpr engine::Rect kPayoutCancel{490, 338, 150, 44};
 
+// ---- Keyboard cabinet game screen ("Game/telabot_teclado"), scene GameClassico ----
+// The five reels (x 50 to 750, three rows of 114 px).
+inline constexpr engine::Rect kClassicoReelArea{50, 116, 700, 342};
+// Windows of the pool texts, left to right: TextAcum_3, TextAcum_2, TextAcum_1.
+inline constexpr std::array<engine::Rect, 3> kClassicoPoolTexts = {{
+    {126, 55, 130, 32},
+    {387, 55, 130, 32},
+    {648, 55, 130, 32},
+}};
+// Window of TextCredito.
+inline constexpr engine::Rect kClassicoCreditText{10, 528, 150, 22};
+// Window of TextAposta2.
+inline constexpr engine::Rect kClassicoBetPerLineText{172, 528, 92, 22};
+// Window of the line count (txtLinha).
+inline constexpr engine::Rect kClassicoLinesText{278, 528, 92, 22};
+// Window of TextAposta.
+inline constexpr engine::Rect kClassicoTotalBetText{384, 528, 59, 22};
+// Window of TextPremio.
+inline constexpr engine::Rect kClassicoPrizeText{451, 528, 126, 22};
+// Window of TextPago / "PAGO: " and the amount.
+inline constexpr engine::Rect kClassicoPaidText{585, 528, 110, 22};
+// Button LinhasMenos ("Game/linha_menos"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoLinesDownButton{278, 554, 46, 46};
+// Button Linhas ("Game/linha"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoLinesUpButton{324, 554, 46, 46};
+// Button ApostaMenos ("Game/aposta_menos"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoBetDownButton{172, 554, 46, 46};
+// Button Aposta ("Game/aposta"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoBetUpButton{218, 554, 46, 46};
+// Button ApmClick ("Game/max"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoMaxBetButton{384, 554, 59, 46};
+// Button jAutoClick ("Game/btnauto"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoAutoButton{451, 554, 59, 46};
+// Button Tabela_Click ("Game/tabela"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoTableButton{518, 554, 59, 46};
+// Button DobrarNew ("Game/dobrar", animated "Game/dobrar_a" / "_b"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoDoubleButton{585, 554, 59, 46};
+// Button Jogar ("Game/joga"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoPlayButton{700, 515, 96, 84};
+// Button menuClik ("Game/menu"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoMenuButton{8, 6, 68, 38};
+// Button PagamentoClick ("Game/pagar"), drawn over this rectangle.
+inline constexpr engine::Rect kClassicoPayoutButton{650, 9, 142, 32};
+// The legend of the credit keys 1, 2 and 5.
+inline constexpr engine::Rect kClassicoCreditKeys{10, 556, 150, 40};
+// The autoplay indicator "auto" ("Game/auto").
+inline constexpr engine::Rect kClassicoAutoIndicator{128, 6, 104, 38};
+// The no-credit sign "ic" ("Game/ic").
+inline constexpr engine::Rect kClassicoNoCreditSign{230, 252, 340, 70};
+// The pay-out screen pgtScreen ("Game/pgt"); its texts and buttons keep their places in it.
+inline constexpr engine::Rect kClassicoPayoutPanel{180, 152, 440, 270};
+
 // ---- Double-up ("Game/telad") ----
 // The strawberries "morango_0" ... "morango_3".
 inline constexpr std::array<engine::Rect, 4> kDobraStrawberries = {{

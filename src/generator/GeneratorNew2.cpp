@@ -3,6 +3,7 @@
 #include "generator/GeneratorNew2.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/Log.h"

@@ -37,20 +37,24 @@ inline constexpr int kPickedPlacementRows = 5;
 
 // The five-cell lines 1 … 20 then 26 … 30.
 inline constexpr std::array<FiveCellLine, kFiveCellLines> kFiveCell = {{
-    {1, {2, 5, 8, 11, 14}},   {2, {1, 4, 7, 10, 13}},   {3, {3, 6, 9, 12, 15}},
-    {4, {1, 5, 9, 11, 13}},   {5, {3, 5, 7, 11, 15}},   {6, {1, 4, 8, 12, 15}},
-    {7, {3, 6, 8, 10, 13}},   {8, {2, 6, 9, 12, 14}},   {9, {2, 4, 7, 10, 14}},
-    {10, {2, 4, 8, 12, 14}},  {11, {2, 6, 8, 10, 14}},  {12, {3, 5, 7, 10, 13}},
-    {13, {1, 5, 9, 12, 15}},  {14, {1, 4, 7, 11, 15}},  {15, {3, 6, 9, 11, 13}},
-    {16, {1, 4, 7, 10, 14}},  {17, {3, 6, 9, 12, 14}},  {18, {2, 4, 7, 10, 13}},
-    {19, {2, 6, 9, 12, 15}},  {20, {3, 5, 8, 11, 13}},  {26, {1, 5, 8, 12, 14}},
-    {27, {2, 5, 9, 11, 14}},  {28, {2, 5, 7, 11, 14}},  {29, {2, 4, 8, 11, 14}},
+    {1, {2, 5, 8, 11, 14}},  {2, {1, 4, 7, 10, 13}},  {3, {3, 6, 9, 12, 15}},
+    {4, {1, 5, 9, 11, 13}},  {5, {3, 5, 7, 11, 15}},  {6, {1, 4, 8, 12, 15}},
+    {7, {3, 6, 8, 10, 13}},  {8, {2, 6, 9, 12, 14}},  {9, {2, 4, 7, 10, 14}},
+    {10, {2, 4, 8, 12, 14}}, {11, {2, 6, 8, 10, 14}}, {12, {3, 5, 7, 10, 13}},
+    {13, {1, 5, 9, 12, 15}}, {14, {1, 4, 7, 11, 15}}, {15, {3, 6, 9, 11, 13}},
+    {16, {1, 4, 7, 10, 14}}, {17, {3, 6, 9, 12, 14}}, {18, {2, 4, 7, 10, 13}},
+    {19, {2, 6, 9, 12, 15}}, {20, {3, 5, 8, 11, 13}}, {26, {1, 5, 8, 12, 14}},
+    {27, {2, 5, 9, 11, 14}}, {28, {2, 5, 7, 11, 14}}, {29, {2, 4, 8, 11, 14}},
     {30, {1, 5, 8, 11, 15}},
 }};
 
 // The columns 21 … 25 (reel 0 … 4).
 inline constexpr std::array<ColumnLine, 5> kColumns = {{
-    {21, {1, 2, 3}}, {22, {4, 5, 6}}, {23, {7, 8, 9}}, {24, {10, 11, 12}}, {25, {13, 14, 15}},
+    {21, {1, 2, 3}},
+    {22, {4, 5, 6}},
+    {23, {7, 8, 9}},
+    {24, {10, 11, 12}},
+    {25, {13, 14, 15}},
 }};
 
 // The placement rows; the same cells as lines 1, 5, 7, 10, 15 and 20.
@@ -66,6 +70,8 @@ inline constexpr std::array<std::array<int, 5>, kPlacementRows> kPlacement = {{
 // Accessors of the three tables.
 constexpr const std::array<FiveCellLine, kFiveCellLines>& FiveCellLines() { return kFiveCell; }
 constexpr const std::array<ColumnLine, 5>& ColumnLines() { return kColumns; }
-constexpr const std::array<std::array<int, 5>, kPlacementRows>& PlacementTable() { return kPlacement; }
+constexpr const std::array<std::array<int, 5>, kPlacementRows>& PlacementTable() {
+  return kPlacement;
+}
 
 }  // namespace slotmath

@@ -7,8 +7,8 @@
 // the bet per line. There is no wild and no scatter.
 #pragma once
 #include <array>
-#include <cstdint>
 #include <bit>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -99,9 +99,10 @@ inline constexpr LineRule kLineRules[] = {
 };
 
 inline constexpr ColumnRule kColumnRules[] = {
-    {1, Award::Pay, 100, 0},       {2, Award::Roulette, 70, -1}, {3, Award::Dice, 50, -1},   {4, Award::Pay, 20, 0},
-    {5, Award::Strawberry, 1, -1}, {6, Award::Pay, 20, 0},       {7, Award::Pay, 300, 3},    {8, Award::Pay, 250, 3},
-    {9, Award::Pay, 200, 3},       {10, Award::Cauldron, 1, -1},
+    {1, Award::Pay, 100, 0},      {2, Award::Roulette, 70, -1},  {3, Award::Dice, 50, -1},
+    {4, Award::Pay, 20, 0},       {5, Award::Strawberry, 1, -1}, {6, Award::Pay, 20, 0},
+    {7, Award::Pay, 300, 3},      {8, Award::Pay, 250, 3},       {9, Award::Pay, 200, 3},
+    {10, Award::Cauldron, 1, -1},
 };
 
 // Five-cell rules in table order.
@@ -114,14 +115,22 @@ constexpr bool Matches(LineMatch match, unsigned mask) {
   mask &= 31u;
   const int n = std::popcount(mask);
   switch (match) {
-    case LineMatch::Five: return n == 5;
-    case LineMatch::AnyFour: return n == 4;
-    case LineMatch::AnyThree: return n == 3;
-    case LineMatch::ThreeAdjacent: return mask == 0b00111u || mask == 0b01110u || mask == 0b11100u;
-    case LineMatch::OuterThree: return mask == 0b00111u || mask == 0b11100u;
-    case LineMatch::MiddleThree: return mask == 0b01110u;
-    case LineMatch::FourAdjacent: return mask == 0b01111 || mask == 0b11110;
-    case LineMatch::ContainsOuterThree: return (mask & 0b00111u) == 0b00111u || (mask & 0b11100u) == 0b11100u;
+    case LineMatch::Five:
+      return n == 5;
+    case LineMatch::AnyFour:
+      return n == 4;
+    case LineMatch::AnyThree:
+      return n == 3;
+    case LineMatch::ThreeAdjacent:
+      return mask == 0b00111u || mask == 0b01110u || mask == 0b11100u;
+    case LineMatch::OuterThree:
+      return mask == 0b00111u || mask == 0b11100u;
+    case LineMatch::MiddleThree:
+      return mask == 0b01110u;
+    case LineMatch::FourAdjacent:
+      return mask == 0b01111 || mask == 0b11110;
+    case LineMatch::ContainsOuterThree:
+      return (mask & 0b00111u) == 0b00111u || (mask & 0b11100u) == 0b11100u;
   }
   return false;
 }

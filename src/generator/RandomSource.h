@@ -1,7 +1,8 @@
 // The uniform integer source of the outcome generator: xoshiro256** (Blackman and Vigna) seeded
 // through SplitMix64, used as a stream of 32-bit words (both halves of every output), with
-// Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo bias. Seeded from the clock by default; a fixed seed reproduces a sequence exactly (tests,
-// simulations). Jump() moves 2^128 draws ahead to give independent streams to parallel workers.
+// Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo bias. Seeded from the clock
+// by default; a fixed seed reproduces a sequence exactly (tests, simulations). Jump() moves 2^128
+// draws ahead to give independent streams to parallel workers.
 #pragma once
 #include <cstdint>
 

@@ -1,11 +1,7 @@
 // Tables of the spin kernel and the application of line effects to the spin totals.
 #include "generator/SpinKernel.h"
 
-#include <bit>
-#include <utility>
-
 namespace slotmath {
-
 
 CellMaps MapCells(const int* tabela) {
   CellMaps maps;
@@ -28,9 +24,9 @@ std::array<int, 5> SlotPositions(int slot) {
 }
 
 // Counts of the cells of a map on the reels first … last (bit 0 = row 0 of the first reel) on
-// each five-cell slot's line (bit0, bit1), with the cells on reel 2 (reel2). A column slot counts
-// 3 + 2 when its reel is full and 2 + 0 or 0 + 1 otherwise, so that it reaches three and four
-// exactly when the reel is full.
+// each five-cell slot's line (bit0, bit1), with the cells on reel 2 (reel2). For a column slot the
+// part holding its reel counts 3 when the reel is full (else 0) and the other part counts a fixed
+// 1 (reels 3–4) or 2 (reels 0–2), so the sum reaches three and four exactly when the reel is full.
 struct PartCounts {
   std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0;
 };

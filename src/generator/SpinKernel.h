@@ -30,11 +30,11 @@ struct NoRecords {
 
 // Results of one evaluation.
 struct SpinTotals {
-  int nBonus = 0;  // credits won on lines
-  int ctrba = 0;   // strawberry pick (bet-weighted count)
-  int ctrbb = 0;   // cauldron (bet-weighted count)
-  int ctrbc = 0;   // roulette (reel win amount)
-  int ctrbd = 0;   // dice (reel win amount)
+  int nBonus = 0;        // credits won on lines
+  int ctrba = 0;         // strawberry pick (bet-weighted count)
+  int ctrbb = 0;         // cauldron (bet-weighted count)
+  int ctrbc = 0;         // roulette (reel win amount)
+  int ctrbd = 0;         // dice (reel win amount)
   bool saiuac1 = false;  // five pumpkins on a qualifying spin
   bool saiuac2 = false;  // four pumpkins on a qualifying spin
   bool saiuac3 = false;  // five devils on a qualifying spin
@@ -47,8 +47,8 @@ struct SpinTally {
   int pay = 0;
   int strawberry = 0;
   int cauldron = 0;
-  int roulette = 0;  // set amount of the last roulette column, 0 for none
-  int dice = 0;      // set amount of the last dice column, 0 for none
+  int roulette = 0;       // set amount of the last roulette column, 0 for none
+  int dice = 0;           // set amount of the last dice column, 0 for none
   unsigned jackpots = 0;  // kJackpotBit… of the lines
   int records = 0;
 
@@ -89,7 +89,6 @@ inline void ApplyTally(const SpinTally& tally, int aposta, bool qualifying, Spin
   }
 }
 
-
 // The avoided-jackpot log line of totals with a jackpot flag ("Acumulado 5 aboboras evitado",
 // …), or null when no flag is set.
 inline const char* AvoidedJackpotLog(const SpinTotals& totals) {
@@ -105,7 +104,8 @@ struct CellMaps {
   std::uint32_t of[kSymbols + 2] = {};
   // Index of a value in `of` (0 for values outside 1 … 10).
   static unsigned Index(int v) {
-    return static_cast<unsigned>(v) <= static_cast<unsigned>(kSymbols) ? static_cast<unsigned>(v) : 0u;
+    return static_cast<unsigned>(v) <= static_cast<unsigned>(kSymbols) ? static_cast<unsigned>(v)
+                                                                       : 0u;
   }
 };
 
@@ -229,9 +229,8 @@ class SpinKernel {
   // once through two count tables (bit-sliced, one bit per slot).
   Hits FindHits(const CellMaps& maps, std::uint32_t played) const {
     Hits h;
-    [&]<int... I>(std::integer_sequence<int, I...>) {
-      (HitsOf<I + 1>(maps.of[I + 1], h), ...);
-    }(std::make_integer_sequence<int, kSymbols>{});
+    [&]<int... I>(std::integer_sequence<int, I...>) { (HitsOf<I + 1>(maps.of[I + 1], h), ...); }
+    (std::make_integer_sequence<int, kSymbols>{});
     h.slots &= played;
     return h;
   }
@@ -264,15 +263,15 @@ class SpinKernel {
   };
 
   // Fields of a packed award (one 64-bit word, summed over the lines of a spin): shift and width.
-  static constexpr int kPayShift = 0;           // 20 bits: pay multiplier
-  static constexpr int kStrawberryShift = 20;   // 8 bits
-  static constexpr int kCauldronShift = 28;     // 8 bits
-  static constexpr int kRecordsShift = 36;      // 6 bits
-  static constexpr int kFivePumpkinsShift = 42; // 5 bits: lines of each jackpot combination
+  static constexpr int kPayShift = 0;            // 20 bits: pay multiplier
+  static constexpr int kStrawberryShift = 20;    // 8 bits
+  static constexpr int kCauldronShift = 28;      // 8 bits
+  static constexpr int kRecordsShift = 36;       // 6 bits
+  static constexpr int kFivePumpkinsShift = 42;  // 5 bits: lines of each jackpot combination
   static constexpr int kFourPumpkinsShift = 47;
   static constexpr int kFiveDevilsShift = 52;
-  static constexpr int kRouletteShift = 57;     // 3 bits: roulette columns
-  static constexpr int kDiceShift = 60;         // 3 bits: dice columns
+  static constexpr int kRouletteShift = 57;  // 3 bits: roulette columns
+  static constexpr int kDiceShift = 60;      // 3 bits: dice columns
 
   SpinKernel();
   static int Index(BandSet set) { return set == BandSet::Easy ? 1 : 0; }
@@ -285,7 +284,7 @@ class SpinKernel {
 
   // Count table entries: per slot (bit), the count of its line's cells in a map part as two bits
   // (bit0, bit1), and for the reels 0–2 part the slots whose reel-2 cell is in it. A column slot
-  // reads as a count of five when its reel is full and of at most two otherwise.
+  // sums to four or five when its reel is full and to at most two otherwise.
   struct LeftCounts {
     std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0, unused = 0;
   };
@@ -316,8 +315,8 @@ class SpinKernel {
     if constexpr (V & 8) h.valueBits[3] |= found;
   }
 
-  std::array<Reels, 2> reels_{};  // [hard, easy]
-  std::array<LeftCounts, 512> left_{};  // per map of reels 0–2
+  std::array<Reels, 2> reels_{};         // [hard, easy]
+  std::array<LeftCounts, 512> left_{};   // per map of reels 0–2
   std::array<RightCounts, 64> right_{};  // per map of reels 3–4
   // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
   // (kColumnMask for a column slot).

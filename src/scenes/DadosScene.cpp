@@ -5,7 +5,7 @@
 // lands, and only its first contact counts.
 #include <string>
 
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
 #include "bonus/dados/DadoAnimacoes.h"
 #include "bonus/dados/DadoCollide.h"
 #include "bonus/dados/DadosNum.h"

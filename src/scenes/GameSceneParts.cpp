@@ -1,6 +1,7 @@
 // The objects of the game scenes "Morvane" and "GameClassico" (see GameSceneParts.h).
 #include "scenes/GameSceneParts.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,15 +19,19 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/Synth.h"
 #include "platform/TextElement.h"
 #include "store/Database.h"
 #include "Skin/GameChanger.h"
 #include "Skin/Manager.h"
+#include "Skin/ScreenLayout.h"
+#include "Skin/SoundBank.h"
 
 using engine::Color;
 using engine::GameObject;
+using engine::Rect;
 using engine::Vec2;
+using Skin::layout::Center;
+using Skin::layout::Size;
 
 namespace scenes {
 
@@ -38,17 +43,21 @@ constexpr int kCellLayer = 1;
 constexpr int kCoverLayer = 2;
 constexpr int kMarkerLayer = 2;
 constexpr int kPanelLayer = 3;
+constexpr int kSignLayer = 4;
 constexpr int kPayoutLayer = 8;
 // Draw layer of texts: above the sprites of their sorting layer.
 constexpr int TextLayer(int sortingLayer) {
   return sortingLayer * engine::SpriteRenderer::kOrdersPerLayer + 500;
 }
 
-// The palette of the Morvane cabinet.
-const Color kGold = Color::Hex(0xFFD24A);
-const Color kPale = Color::Hex(0xF3E6FF);
-const Color kOrange = Color::Hex(0xFF8A1E);
-const Color kAlert = Color::Hex(0xFF4B4B);
+// The colours of the numbers in the dark display windows of the art.
+const Color kGold = Color::Hex(0xFFD24A);    // credit, bets, pools
+const Color kAmber = Color::Hex(0xFFA63D);   // prize
+const Color kPale = Color::Hex(0xF3E6FF);    // paid amount, pay-out lines
+const Color kGreen = Color::Hex(0x8CE99A);   // cash value on the pay-out screen
+
+// Font size of a number in a display window of this height: it fills about two thirds of it.
+float FontFor(const Rect& window) { return window.h * 0.68f; }
 
 // Building context: the scene, the controller and the layout.
 struct Builder {
@@ -56,6 +65,7 @@ struct Builder {
   const GameLayout& layout;
   MainScript* main = nullptr;
   Skin::GameChanger* skin = nullptr;
+  engine::Button* creditButton = nullptr;  // PoeCredito (touch screen only)
 
   GameObject* Object(const std::string& name, GameObject* parent, Vec2 position) {
     GameObject* o = scene.CreateObject(name, parent);
@@ -77,36 +87,33 @@ struct Builder {
     return r;
   }
 
-  engine::Text* Label(GameObject* parent, const std::string& name, Vec2 position, const std::string& text,
-                      float fontSize, Color color, Vec2 box, int sortingLayer = kPanelLayer) {
-    GameObject* o = Object(name, parent, position);
-    auto* t = o->AddComponent<engine::Text>(text);
+  // A text filling a window (its rectangle relative to the parent's origin), centred in it.
+  engine::Text* Label(GameObject* parent, const std::string& name, const Rect& window, float fontSize, Color color,
+                      int sortingLayer = kPanelLayer) {
+    GameObject* o = Object(name, parent, Center(window));
+    auto* t = o->AddComponent<engine::Text>();
     t->fontSize = fontSize;
     t->color = color;
-    t->size = box;
+    t->size = Size(window);
     t->layer = TextLayer(sortingLayer);
     return t;
   }
 
-  // A button named after its operation, with its picture and label, calling op when tapped.
-  engine::Button* Button(GameObject* parent, const std::string& operation, Vec2 position, Vec2 size,
-                         const char* picture, const std::string& caption, std::function<void()> op,
-                         int sortingLayer = kPanelLayer) {
-    GameObject* o = Object(operation, parent, position);
-    Sprite(o, picture, sortingLayer, size);
-    auto* b = o->AddComponent<engine::Button>(size);
+  // A button named after its operation, showing its picture (which carries its label) over the
+  // whole rectangle (relative to the parent's origin) and calling op when tapped.
+  engine::Button* Button(GameObject* parent, const std::string& operation, const Rect& place, const char* picture,
+                         std::function<void()> op, int sortingLayer = kPanelLayer) {
+    GameObject* o = Object(operation, parent, Center(place));
+    Sprite(o, picture, sortingLayer, Size(place));
+    auto* b = o->AddComponent<engine::Button>(Size(place));
     b->layer = sortingLayer;
     b->onClick.AddListener(std::move(op));
-    if (!caption.empty()) Label(o, operation + "_label", {0, 0}, caption, 15, kPale, size, sortingLayer);
     return b;
   }
 };
 
-// The sound clip of a recipe of the synthesizer, made once per run.
-engine::AudioClipPtr GameClip(const std::string& name) {
-  if (auto clip = engine::Resources::FindClip(name)) return clip;
-  return engine::Resources::CreateClip(name, engine::synth::SynthRecipe(name), engine::synth::kSampleRate);
-}
+// A rectangle moved by an offset.
+Rect Moved(const Rect& r, Vec2 by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
 
 void BuildController(Builder& b) {
   Skin::Manager::CreateIn(b.scene);  // removes itself when the run already has a manager
@@ -123,7 +130,13 @@ void BuildController(Builder& b) {
 }
 
 void BuildReels(Builder& b) {
-  b.skin->background = b.Renderer(b.Object("Fundo", nullptr, {400, 300}), kBackgroundLayer, {800, 600});
+  const ScreenRects& screen = b.layout.screen;
+  GameObject* fundo = b.Object("Fundo", nullptr, {400, 300});
+  if (screen.themedBackground) {
+    b.skin->background = b.Renderer(fundo, kBackgroundLayer, {800, 600});
+  } else {
+    b.Sprite(fundo, screen.background.c_str(), kBackgroundLayer, {800, 600});
+  }
   GameObject* cells = b.Object("Slots", nullptr, {0, 0});
   GameObject* covers = b.Object("Rolls", nullptr, {0, 0});
   b.skin->slotsParent = cells;
@@ -147,133 +160,128 @@ void BuildReels(Builder& b) {
   }
 }
 
+// The pool values in the windows of the pool panels (the panels name and picture each pool).
 void BuildPools(Builder& b) {
   GameObject* pools = b.Object("Acumulados", nullptr, {0, 0});
-  struct Pool {
-    const char* name;
-    const char* caption;
-    float x;
-    float size;
-  };
-  const Pool list[] = {{"TextAcum_2", "5 CAPETAS", 250, 22}, {"TextAcum_3", "5 ABÓBORAS", 475, 30},
-                       {"TextAcum_1", "4 ABÓBORAS", 700, 22}};
-  for (const Pool& p : list) {
-    b.Label(pools, std::string(p.name) + "_titulo", {p.x, 20}, p.caption, 13, kOrange, {200, 18});
-    b.Label(pools, p.name, {p.x, 50}, "", p.size, kGold, {220, 36});
+  const char* names[] = {"TextAcum_3", "TextAcum_2", "TextAcum_1"};
+  for (int i = 0; i < 3; ++i) {
+    const Rect& window = b.layout.screen.pools[i];
+    b.Label(pools, names[i], window, std::min(FontFor(window), 19.0f), kGold);
   }
 }
 
-void BuildInfoRow(Builder& b, GameObject* canvas, float y) {
-  struct Field {
-    const char* name;
-    const char* caption;
-    float x;
-  };
-  const Field fields[] = {{"TextCredito", "CRÉDITO", 95},  {"TextAposta2", "APOSTA", 230},
-                          {"TextLinha", "LINHAS", 330},    {"TextAposta", "TOTAL", 430},
-                          {"TextPremio", "PRÊMIO", 545},   {"TextPago", "", 690}};
-  for (const Field& f : fields) {
-    if (*f.caption) b.Label(canvas, std::string(f.name) + "_titulo", {f.x, y - 12}, f.caption, 12, kOrange, {120, 16});
-    engine::Text* t = b.Label(canvas, f.name, {f.x, y + 8}, "", f.name == std::string("TextPago") ? 18 : 22,
-                              f.name == std::string("TextPago") ? kPale : kGold, {150, 26});
-    if (f.name == std::string("TextLinha")) b.main->txtLinha = t;
-  }
+// The numbers in the console's display windows (the background writes their captions).
+void BuildInfoRow(Builder& b, GameObject* canvas) {
+  const ScreenRects& s = b.layout.screen;
+  b.Label(canvas, "TextCredito", s.credit, FontFor(s.credit), kGold);
+  b.Label(canvas, "TextAposta2", s.betPerLine, FontFor(s.betPerLine), kGold);
+  b.main->txtLinha = b.Label(canvas, "TextLinha", s.lines, FontFor(s.lines), kGold);
+  b.Label(canvas, "TextAposta", s.totalBet, FontFor(s.totalBet), kGold);
+  b.Label(canvas, "TextPremio", s.prize, FontFor(s.prize), kAmber);
+  b.Label(canvas, "TextPago", s.paid, std::min(FontFor(s.paid), 15.0f), kPale);
 }
 
-void BuildButtons(Builder& b, GameObject* canvas, float y) {
+// The double-up button: dim while nothing is offered, flashing while the double-up is offered.
+void AnimateDoubleUp(Builder& b, engine::Button* button) {
+  auto* animator = button->gameObject()->AddComponent<engine::Animator>();
+  animator->AddState({"nothing", {engine::Resources::LoadSprite("Game/dobrar")}});
+  animator->AddState({"dobraButton",
+                      {engine::Resources::LoadSprite("Game/dobrar_a"), engine::Resources::LoadSprite("Game/dobrar_b")},
+                      4, true});
+  b.main->dobra = animator;
+}
+
+void BuildButtons(Builder& b, GameObject* canvas) {
   MainScript* m = b.main;
+  const ScreenRects& s = b.layout.screen;
   struct Entry {
     const char* operation;
     const char* picture;
-    const char* caption;
-    float width;
+    const Rect* place;
     void (MainScript::*call)();
+    engine::Button** skinSlot;  // the changer's reference to the button, when it re-skins it
   };
+  Skin::GameChanger* k = b.skin;
   const Entry row[] = {
-      {"menuClik", "Game/botao", "MENU", 62, &MainScript::menuClik},
-      {"Tabela_Click", "Game/tabela", "", 62, &MainScript::Tabela_Click},
-      {"PagamentoClick", "Game/botao", "PAGAR", 62, &MainScript::PagamentoClick},
-      {"LinhasMenos", "Game/botao", "LINHA -", 62, &MainScript::LinhasMenos},
-      {"Linhas", "Game/linha", "", 62, &MainScript::Linhas},
-      {"ApostaMenos", "Game/botao", "APOSTA -", 62, &MainScript::ApostaMenos},
-      {"Aposta", "Game/aposta", "", 62, &MainScript::Aposta},
-      {"ApmClick", "Game/max", "", 62, &MainScript::ApmClick},
-      {"jAutoClick", "Game/btnauto", "", 62, &MainScript::jAutoClick},
-      {"DobrarNew", "Game/dobrar", "", 62, &MainScript::DobrarNew},
-      {"Jogar", "Game/joga", "", 100, &MainScript::Jogar},
+      {"menuClik", "Game/menu", &s.menu, &MainScript::menuClik, nullptr},
+      {"PagamentoClick", "Game/pagar", &s.payout, &MainScript::PagamentoClick, nullptr},
+      {"LinhasMenos", "Game/linha_menos", &s.linesDown, &MainScript::LinhasMenos, nullptr},
+      {"Linhas", "Game/linha", &s.linesUp, &MainScript::Linhas, &k->lineButton},
+      {"ApostaMenos", "Game/aposta_menos", &s.betDown, &MainScript::ApostaMenos, nullptr},
+      {"Aposta", "Game/aposta", &s.betUp, &MainScript::Aposta, &k->betButton},
+      {"ApmClick", "Game/max", &s.maxBet, &MainScript::ApmClick, &k->maxBetButton},
+      {"jAutoClick", "Game/btnauto", &s.autoPlay, &MainScript::jAutoClick, &k->playAutoButton},
+      {"Tabela_Click", "Game/tabela", &s.table, &MainScript::Tabela_Click, &k->tableButton},
+      {"DobrarNew", "Game/dobrar", &s.doubleUp, &MainScript::DobrarNew, nullptr},
+      {"Jogar", "Game/joga", &s.play, &MainScript::Jogar, &k->playButton},
   };
-  float x = 20;
   for (const Entry& e : row) {
     auto call = e.call;
-    engine::Button* button = b.Button(canvas, e.operation, {x + e.width / 2, y}, {e.width, 44}, e.picture,
-                                      e.caption, [m, call] { (m->*call)(); });
-    const std::string op = e.operation;
-    if (op == "Tabela_Click") b.skin->tableButton = button;
-    if (op == "Linhas") b.skin->lineButton = button;
-    if (op == "Aposta") b.skin->betButton = button;
-    if (op == "ApmClick") b.skin->maxBetButton = button;
-    if (op == "jAutoClick") b.skin->playAutoButton = button;
-    if (op == "Jogar") b.skin->playButton = button;
-    if (op == "DobrarNew") {
-      auto* animator = button->gameObject()->AddComponent<engine::Animator>();
-      animator->AddState({"nothing", {engine::Resources::LoadSprite("Game/dobrar")}});
-      animator->AddState({"dobraButton",
-                          {engine::Resources::LoadSprite("Game/dobrar_on"), engine::Resources::LoadSprite("Game/dobrar")},
-                          4, true});
-      m->dobra = animator;
-    }
-    x += e.width + 4;
+    engine::Button* button = b.Button(canvas, e.operation, *e.place, e.picture, [m, call] { (m->*call)(); });
+    if (e.skinSlot) *e.skinSlot = button;
+    if (e.call == &MainScript::DobrarNew) AnimateDoubleUp(b, button);
   }
+  if (!b.layout.keyboard)
+    b.creditButton = b.Button(canvas, "PoeCredito", s.creditButton, "Game/credito", [m] { m->PoeCredito(100); });
 }
 
-void BuildCanvas(Builder& b, float infoY, float buttonY) {
+void BuildCanvas(Builder& b) {
+  const ScreenRects& s = b.layout.screen;
   GameObject* canvas = b.Object("mainCanvas", nullptr, {0, 0});
   b.main->mainCanvas = canvas;
-  BuildInfoRow(b, canvas, infoY);
-  BuildButtons(b, canvas, buttonY);
-  if (!b.layout.keyboard) {
-    MainScript* m = b.main;
-    b.Button(canvas, "PoeCredito", {90, 160}, {130, 48}, "Game/botao", "+100 CRÉDITOS", [m] { m->PoeCredito(100); });
-  }
-  b.skin->auto_ = b.Renderer(b.Object("auto", canvas, {120, 92}), kPanelLayer, {90, 24});
-  GameObject* ic = b.Object("ic", canvas, {475, 92});
-  b.Label(ic, "ic_texto", {0, 0}, "INSIRA CRÉDITO", 18, kAlert, {260, 24});
+  BuildInfoRow(b, canvas);
+  BuildButtons(b, canvas);
+  b.skin->auto_ = b.Sprite(b.Object("auto", canvas, Center(s.autoIndicator)), "Game/auto", kPanelLayer,
+                           Size(s.autoIndicator));
+  // The sign carries its text; it stands over the reels while there is no credit.
+  GameObject* ic = b.Object("ic", canvas, Center(s.noCreditSign));
+  b.Sprite(ic, "Game/ic", kSignLayer, Size(s.noCreditSign));
   b.main->ic = ic;
   b.main->rankCanvas = b.Object("rankCanvas", nullptr, {0, 0});
 }
 
+// The pay-out screen: the panel picture (with its title and windows) over the reels, the three
+// texts in its windows and the confirm and cancel buttons, placed as the art places them.
 void BuildPayout(Builder& b) {
-  GameObject* screen = b.Object("pgtScreen", nullptr, {400, 300});
-  b.Sprite(screen, "Game/painel", kPayoutLayer, {520, 300});
-  b.Label(screen, "pgt_Titulo", {0, -110}, "PAGAMENTO", 26, kOrange, {400, 34}, kPayoutLayer);
-  b.Label(screen, "pgt_Credito", {0, -60}, "", 22, kPale, {460, 30}, kPayoutLayer);
-  b.Label(screen, "pgt_Dinheiro", {0, -10}, "", 34, kGold, {460, 44}, kPayoutLayer);
-  b.Label(screen, "pgt_Valida", {0, 40}, "", 14, kPale, {460, 22}, kPayoutLayer);
+  namespace L = Skin::layout;
+  const Rect& panel = b.layout.screen.payoutPanel;
+  GameObject* screen = b.Object("pgtScreen", nullptr, Center(panel));
+  b.Sprite(screen, "Game/pgt", kPayoutLayer, Size(panel));
+  // Texts and buttons relative to the panel's centre, as the art draws them.
+  const Vec2 origin = Center(L::kPayoutPanel);
+  const Vec2 toLocal{-origin.x, -origin.y};
+  b.Label(screen, "pgt_Credito", Moved(L::kPayoutCreditoText, toLocal), 20, kPale, kPayoutLayer);
+  b.Label(screen, "pgt_Dinheiro", Moved(L::kPayoutDinheiroText, toLocal), 28, kGreen, kPayoutLayer);
+  b.Label(screen, "pgt_Valida", Moved(L::kPayoutValidaText, toLocal), 14, kPale, kPayoutLayer);
   MainScript* m = b.main;
-  b.Button(screen, "Paga", {-90, 100}, {150, 48}, "Game/botao", "CONFIRMAR", [m] { m->Paga(); }, kPayoutLayer);
-  b.Button(screen, "CancelarPagamento", {90, 100}, {150, 48}, "Game/botao", "CANCELAR",
+  b.Button(screen, "Paga", Moved(L::kPayoutConfirm, toLocal), "Game/pgt_confirmar", [m] { m->Paga(); }, kPayoutLayer);
+  b.Button(screen, "CancelarPagamento", Moved(L::kPayoutCancel, toLocal), "Game/pgt_cancelar",
            [m] { m->CancelarPagamento(); }, kPayoutLayer);
   screen->SetActive(false);
   b.main->pgtScreen = screen;
 }
 
 void BuildSounds(Builder& b) {
+  using Skin::SoundBank;
   GameObject* sounds = b.Object("Sons", nullptr, {0, 0});
-  auto source = [&](const char* name, const char* recipe) {
-    return b.Object(name, sounds, {0, 0})->AddComponent<engine::AudioSource>(GameClip(recipe));
+  auto source = [&](const std::string& name, const std::string& clip) {
+    return b.Object(name, sounds, {0, 0})->AddComponent<engine::AudioSource>(SoundBank::Clip(clip));
   };
   auto bind = [](engine::Event<>& event, engine::AudioSource* s) { event.AddListener([s] { s->Play(); }); };
   MainScript* m = b.main;
-  bind(m->onStartRolls, source("sndJogar", "spin_start"));
-  bind(m->onStopRolls, source("sndParada", "reel_stop"));
-  bind(m->onNotEnoughtCredits, source("sndSemCredito", "click"));
-  bind(m->OnPago, source("sndPago", "coin_tick"));
+  bind(m->onStartRolls, source("sndJogar", SoundBank::kSpinStart));
+  bind(m->onStopRolls, source("sndParada", SoundBank::kReelStop));
+  bind(m->onNotEnoughtCredits, source("sndSemCredito", SoundBank::kNotEnough));
+  bind(m->OnPago, source("sndPago", SoundBank::kCountEnd));
   engine::Event<>* awards[] = {&m->onAward0, &m->onAward1, &m->onAward2, &m->onAward3, &m->onAward4};
-  for (int level = 0; level < 5; ++level) {
-    const std::string n = std::to_string(level);
-    bind(*awards[level], source(("sndPremio" + n).c_str(), ("award" + n).c_str()));
+  for (int level = 0; level < 5; ++level)
+    bind(*awards[level], source("sndPremio" + std::to_string(level), SoundBank::Award(level)));
+  source("sndAcumulado", SoundBank::kJackpot);
+  // Credit entered on the touch screen rings at once.
+  if (b.creditButton) {
+    engine::AudioSource* ring = source("sndCredito", SoundBank::kCreditIn);
+    b.creditButton->onClick.AddListener([ring] { ring->Play(); });
   }
-  source("sndAcumulado", "jackpot");
 }
 
 }  // namespace
@@ -283,7 +291,7 @@ void BuildGameScene(engine::Scene& scene, const GameLayout& layout) {
   BuildController(b);
   BuildReels(b);
   BuildPools(b);
-  BuildCanvas(b, layout.infoY, 576);
+  BuildCanvas(b);
   BuildPayout(b);
   BuildSounds(b);
 }

@@ -1,5 +1,7 @@
-// The touch game scene "Morvane": the reels over x 196 to 755, the line markers beside them, and a
-// button for credit entry.
+// The touch game scene "Morvane": the reels over x 196 to 755, the line markers beside them, the
+// pools in the left panels, the console with its displays and buttons, and a button for credit
+// entry, all where the theme's art draws them.
+#include "Skin/ScreenLayout.h"
 #include "game/reels/ReelLayout.h"
 #include "platform/Scene.h"
 #include "scenes/GameSceneParts.h"
@@ -7,9 +9,38 @@
 
 namespace scenes {
 
+ScreenRects MorvaneScreen() {
+  namespace L = Skin::layout;
+  ScreenRects s;
+  s.background = "Game/telabot";
+  s.themedBackground = true;
+  s.pools = L::kPoolTexts;
+  s.credit = L::kCreditText;
+  s.betPerLine = L::kBetPerLineText;
+  s.lines = L::kLinesText;
+  s.totalBet = L::kTotalBetText;
+  s.prize = L::kPrizeText;
+  s.paid = L::kPaidText;
+  s.linesDown = L::kLinesDownButton;
+  s.linesUp = L::kLinesUpButton;
+  s.betDown = L::kBetDownButton;
+  s.betUp = L::kBetUpButton;
+  s.maxBet = L::kMaxBetButton;
+  s.autoPlay = L::kAutoButton;
+  s.table = L::kTableButton;
+  s.doubleUp = L::kDoubleButton;
+  s.play = L::kPlayButton;
+  s.menu = L::kMenuButton;
+  s.payout = L::kPayoutButton;
+  s.creditButton = L::kCreditButton;
+  s.autoIndicator = L::kAutoIndicator;
+  s.noCreditSign = L::kNoCreditSign;
+  s.payoutPanel = L::kPayoutPanel;
+  return s;
+}
+
 void BuildMorvane(engine::Scene& scene) {
-  GameLayout layout{reel_layout::kMorvane, reel_layout::kMorvaneMarkers};
-  layout.infoY = 478;
+  GameLayout layout{reel_layout::kMorvane, reel_layout::kMorvaneMarkers, MorvaneScreen()};
   layout.keyboard = false;
   BuildGameScene(scene, layout);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
 #include "bonus/dados/SonsBonus.h"
 #include "bonus/roleta/RoletaCtrl.h"
 #include "bonus/roleta/RoletaScript.h"

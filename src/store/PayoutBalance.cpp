@@ -103,8 +103,8 @@ void LogMeterLines(const Meters& m, bool after) {
   const float r = Ratio(static_cast<long long>(m.saida) + m.credito, m.entrada);
   Debug::Log(std::string(after ? "Entrada Pos..: [" : "Entrada Atual: [") +
              std::to_string(m.entrada) + "]");
-  Debug::Log(std::string(after ? "Saida Pos....: [" : "Saida Atual..: [") + std::to_string(m.saida) +
-             "]");
+  Debug::Log(std::string(after ? "Saida Pos....: [" : "Saida Atual..: [") +
+             std::to_string(m.saida) + "]");
   Debug::Log(std::string(after ? "Credito Pos..: [" : "Credito Atual: [") +
              std::to_string(m.credito) + "]");
   Debug::Log("Perce Config.: [" + std::to_string(m.dificul) + "]");

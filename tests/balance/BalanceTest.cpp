@@ -50,8 +50,9 @@ class Balance : public ::testing::Test {
     PlayerPrefs::SetInFrame(false);
     ASSERT_TRUE(PlayerPrefs::Open(":memory:"));
     PlayerPrefs::DeleteAll();
-    listener_ = engine::Debug::AddListener(
-        [this](engine::LogType type, const std::string& text) { logs.push_back({type, text}); });
+    listener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& text) {
+      logs.push_back({type, text});
+    });
   }
   void TearDown() override {
     engine::Debug::RemoveListener(listener_);
@@ -96,12 +97,13 @@ TEST_P(AdjustEdges, BringsTheRatioToTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, AdjustEdges,
-                         ::testing::Values(AdjustCase{{1000, 0, 300, 40}, 1000, 100},   // S rises
-                                           AdjustCase{{1000, 0, 500, 40}, 1250, 0},     // E rises
-                                           AdjustCase{{0, 0, 0, 40}, 0, 0},             // NaN
-                                           AdjustCase{{0, 0, 2000, 40}, 5000, 0},       // infinite
-                                           AdjustCase{{1000, 100, 300, 40}, 1000, 100}, // on target
-                                           AdjustCase{{3, 0, 0, 40}, 5, 2}));           // overshoot back
+                         ::testing::Values(AdjustCase{{1000, 0, 300, 40}, 1000, 100},  // S rises
+                                           AdjustCase{{1000, 0, 500, 40}, 1250, 0},    // E rises
+                                           AdjustCase{{0, 0, 0, 40}, 0, 0},            // NaN
+                                           AdjustCase{{0, 0, 2000, 40}, 5000, 0},      // infinite
+                                           AdjustCase{
+                                               {1000, 100, 300, 40}, 1000, 100},  // on target
+                                           AdjustCase{{3, 0, 0, 40}, 5, 2}));     // overshoot back
 
 TEST_F(Balance, DirectAdjustmentEqualsTheStepwiseOneOverALargeTable) {
   std::vector<Meters> table;
@@ -173,15 +175,16 @@ TEST_P(SpinTest, TrueWhileTheTruncatedRatioIsAtOrBelowTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, SpinTest,
-                         ::testing::Values(SpinTestCase{0, 0, 300, 0, 0, 40, true},     // ÷ 1000
+                         ::testing::Values(SpinTestCase{0, 0, 300, 0, 0, 40, true},  // ÷ 1000
                                            SpinTestCase{0, 0, 500, 0, 0, 40, false},
                                            SpinTestCase{1000, 0, 409, 0, 0, 40, true},  // 40.9
                                            SpinTestCase{1000, 0, 410, 0, 0, 40, false},
-                                           SpinTestCase{1000, 0, 300, 0, 200, 40, false},  // I counts
+                                           SpinTestCase{1000, 0, 300, 0, 200, 40,
+                                                        false},  // I counts
                                            SpinTestCase{1000, 0, 300, 200, 0, 40, false},  // bonus
                                            SpinTestCase{1000, 100, 300, 0, 0, 40, true},
                                            SpinTestCase{1000, 101, 300, 0, 9.5f, 40, false},
-                                           SpinTestCase{1000, 0, 400, 0, 0, 0, true},   // default 40
+                                           SpinTestCase{1000, 0, 400, 0, 0, 0, true},  // default 40
                                            SpinTestCase{1000, 0, 410, 0, 0, 0, false},
                                            SpinTestCase{1, 0, 0, 0, 0, 40, true}));
 
@@ -212,35 +215,36 @@ TEST_F(Balance, HeadroomLogsItsFourLinesInOrder) {
   PlayerPrefs::SetInt(kCredito, 250);
   PlayerPrefs::SetInt(kDificul, 40);
   EXPECT_EQ(db.Sobra(60), 9);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Quanto veio de bonus para somar: 60",
-                                               "PERCE CONFI: 40", "PERCE ATUAL: 31",
-                                               "PERCE SOBRA: 9"}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"Quanto veio de bonus para somar: 60", "PERCE CONFI: 40",
+                                      "PERCE ATUAL: 31", "PERCE SOBRA: 9"}));
 }
 
 TEST_F(Balance, MoveDownRaisesMoneyInAndLogsBeforeAndAfter) {
   Store({1000, 100, 300, 40});
   db.__positiva(10);
   EXPECT_EQ(Stored().e, 1334);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         "==========POSITIVANDO=========", "Entrada Atual: [1000]",
-                         "Saida Atual..: [100]", "Credito Atual: [300]", "Perce Config.: [40]",
-                         "Perce Atual..: [40]", "==============================",
-                         "^^^^^^^^^^POSITIVANDO^^^^^^^^^^^", "Entrada Pos..: [1334]",
-                         "Saida Pos....: [100]", "Credito Pos..: [300]", "Perce Config.: [40]",
-                         "Perce Atual..: [29.985008]", "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"}));
+  EXPECT_EQ(
+      Lines(),
+      (std::vector<std::string>{
+          "==========POSITIVANDO=========", "Entrada Atual: [1000]", "Saida Atual..: [100]",
+          "Credito Atual: [300]", "Perce Config.: [40]", "Perce Atual..: [40]",
+          "==============================", "^^^^^^^^^^POSITIVANDO^^^^^^^^^^^",
+          "Entrada Pos..: [1334]", "Saida Pos....: [100]", "Credito Pos..: [300]",
+          "Perce Config.: [40]", "Perce Atual..: [29.985008]", "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"}));
 }
 
 TEST_F(Balance, MoveUpRaisesMoneyOutAndLogsBeforeAndAfter) {
   Store({1000, 0, 300, 40});
   db.__negativa(5);
   EXPECT_EQ(Stored().s, 150);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         "==========NEGATIVANDO=========", "Entrada Atual: [1000]",
-                         "Saida Atual..: [0]", "Credito Atual: [300]", "Perce Config.: [40]",
-                         "Perce Atual..: [30.000002]", "==============================",
-                         "^^^^^^^^^^NEGATIVANDO^^^^^^^^^^", "Entrada Pos..: [1000]",
-                         "Saida Pos....: [150]", "Credito Pos..: [300]", "Perce Config.: [40]",
-                         "Perce Atual..: [45]", "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{
+                "==========NEGATIVANDO=========", "Entrada Atual: [1000]", "Saida Atual..: [0]",
+                "Credito Atual: [300]", "Perce Config.: [40]", "Perce Atual..: [30.000002]",
+                "==============================", "^^^^^^^^^^NEGATIVANDO^^^^^^^^^^",
+                "Entrada Pos..: [1000]", "Saida Pos....: [150]", "Credito Pos..: [300]",
+                "Perce Config.: [40]", "Perce Atual..: [45]", "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"}));
 }
 
 TEST_F(Balance, MovesEqualTheirStepwiseRulesAndStoreTheMeterEvenWhenUnchanged) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
 #include "platform/Engine.h"
 #include "platform/TextElement.h"
 #include "support/EngineFixture.h"

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
+#include "bonus/common/ContagemPagamento.h"
 #include "bonus/dados/DadoCollide.h"
 #include "bonus/dados/DadosNum.h"
 #include "bonus/dados/ScriptDados.h"
@@ -209,7 +210,7 @@ TEST_F(DadosSceneTest, ThePrizeCountsUpOnScreenInPaymentSteps) {
   // Every change is a run of payment steps from the value before it.
   for (size_t i = 1; i < shown.size(); ++i) {
     int v = shown[i - 1];
-    while (v < shown[i]) v += ContadorPremio::Passo(alvo - v);
+    while (v < shown[i]) v += bonus::ContagemPagamento::Passo(alvo - v);
     EXPECT_EQ(v, shown[i]) << "change " << i;
   }
 }

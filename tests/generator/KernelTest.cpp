@@ -25,16 +25,21 @@ void EvaluateLineByLine(GeneratorNew2& g) {
                l.positions[4]);
   };
   line(0);
-  if (g.linhas >= 2) for (int i = 1; i < 5; ++i) line(i);
-  if (g.linhas >= 6) for (int i = 5; i < 9; ++i) line(i);
-  if (g.linhas >= 10) for (int i = 9; i < 15; ++i) line(i);
-  if (g.linhas >= 16) for (int i = 15; i < 20; ++i) line(i);
+  if (g.linhas >= 2)
+    for (int i = 1; i < 5; ++i) line(i);
+  if (g.linhas >= 6)
+    for (int i = 5; i < 9; ++i) line(i);
+  if (g.linhas >= 10)
+    for (int i = 9; i < 15; ++i) line(i);
+  if (g.linhas >= 16)
+    for (int i = 15; i < 20; ++i) line(i);
   if (g.linhas >= 21) {
     for (const auto& c : slotmath::kColumns) {
       g.calcpre3(c.number, c.positions[0], c.positions[1], c.positions[2]);
     }
   }
-  if (g.linhas >= 26) for (int i = 20; i < 25; ++i) line(i);
+  if (g.linhas >= 26)
+    for (int i = 20; i < 25; ++i) line(i);
 }
 
 auto Results(const GeneratorNew2& g) {
@@ -50,8 +55,12 @@ void MakeGrid(RandomSource& rng, int kind, int* tabela) {
   int fech[4];
   slotmath::CellMaps maps;
   switch (kind % 4) {
-    case 0: slotmath::SpinKernel::Get().Fill(rng, BandSet::Easy, tabela, fech, maps); break;
-    case 1: slotmath::SpinKernel::Get().Fill(rng, BandSet::Hard, tabela, fech, maps); break;
+    case 0:
+      slotmath::SpinKernel::Get().Fill(rng, BandSet::Easy, tabela, fech, maps);
+      break;
+    case 1:
+      slotmath::SpinKernel::Get().Fill(rng, BandSet::Hard, tabela, fech, maps);
+      break;
     case 2:
       for (int p = 1; p <= 15; ++p) tabela[p] = 1 + 3 * rng.Next(4) + rng.Next(2);
       break;
@@ -112,16 +121,20 @@ TEST(SpinKernel, RedrawsQualifyingJackpotsAndReportsEachGridThrownAway) {
 
 TEST(BandTables, WeightsAreTheDocumentedOnes) {
   using W = std::array<int, 10>;
-  const std::array<W, 5> easy = {W{9, 11, 13, 17, 4, 15, 2, 3, 3, 7}, W{9, 11, 13, 17, 4, 15, 3, 3, 3, 7},
-                                 W{9, 11, 13, 17, 4, 15, 4, 3, 3, 7}, W{9, 11, 13, 17, 5, 15, 3, 2, 3, 7},
-                                 W{9, 11, 13, 17, 4, 15, 2, 3, 3, 7}};
-  const std::array<W, 5> hard = {W{5, 8, 12, 26, 2, 19, 2, 2, 2, 6}, W{5, 8, 12, 26, 2, 19, 3, 2, 2, 6},
-                                 W{5, 8, 12, 26, 2, 19, 4, 2, 2, 6}, W{5, 8, 12, 26, 2, 19, 3, 2, 2, 6},
-                                 W{5, 8, 12, 26, 2, 19, 2, 2, 2, 6}};
+  const std::array<W, 5> easy = {
+      W{9, 11, 13, 17, 4, 15, 2, 3, 3, 7}, W{9, 11, 13, 17, 4, 15, 3, 3, 3, 7},
+      W{9, 11, 13, 17, 4, 15, 4, 3, 3, 7}, W{9, 11, 13, 17, 5, 15, 3, 2, 3, 7},
+      W{9, 11, 13, 17, 4, 15, 2, 3, 3, 7}};
+  const std::array<W, 5> hard = {
+      W{5, 8, 12, 26, 2, 19, 2, 2, 2, 6}, W{5, 8, 12, 26, 2, 19, 3, 2, 2, 6},
+      W{5, 8, 12, 26, 2, 19, 4, 2, 2, 6}, W{5, 8, 12, 26, 2, 19, 3, 2, 2, 6},
+      W{5, 8, 12, 26, 2, 19, 2, 2, 2, 6}};
   const std::array<int, 5> bounds = {84, 85, 86, 85, 84};
   for (int r = 0; r < 5; ++r) {
-    EXPECT_EQ(slotmath::BandWeights(slotmath::Bands(BandSet::Easy)[r]), easy[r]) << "easy reel " << r;
-    EXPECT_EQ(slotmath::BandWeights(slotmath::Bands(BandSet::Hard)[r]), hard[r]) << "hard reel " << r;
+    EXPECT_EQ(slotmath::BandWeights(slotmath::Bands(BandSet::Easy)[r]), easy[r])
+        << "easy reel " << r;
+    EXPECT_EQ(slotmath::BandWeights(slotmath::Bands(BandSet::Hard)[r]), hard[r])
+        << "hard reel " << r;
     EXPECT_EQ(slotmath::Bands(BandSet::Easy)[r].drawBound, bounds[r]);
     EXPECT_EQ(slotmath::Bands(BandSet::Hard)[r].drawBound, bounds[r]);
   }
@@ -150,7 +163,8 @@ TEST(BandTables, FaixaWritesTheValueOfTheFirstThresholdAboveTheDraw) {
 TEST(BandTables, EveryDrawOfEveryReelGivesASymbol) {
   for (BandSet set : {BandSet::Easy, BandSet::Hard}) {
     for (const auto& band : slotmath::Bands(set)) {
-      for (int v = 0; v < band.drawBound; ++v) EXPECT_GE(slotmath::BandValue(v, band.thresholds), 1);
+      for (int v = 0; v < band.drawBound; ++v)
+        EXPECT_GE(slotmath::BandValue(v, band.thresholds), 1);
     }
   }
 }

@@ -74,26 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{3, 3, 3, 1, 1}, 5, 0, 0, 0}, LineCase{{1, 1, 3, 3, 3}, 5, 0, 0, 0},
         LineCase{{1, 3, 3, 3, 1}, 2, 0, 0, 0}, LineCase{{3, 1, 3, 1, 3}, 0, kNone, 0, 0},
         LineCase{{4, 4, 4, 4, 4}, 30, 2, 0, 0}, LineCase{{4, 4, 1, 4, 4}, 2, 0, 0, 0},
-        LineCase{{4, 4, 4, 1, 1}, 0, kNone, 0, 0},
-        LineCase{{5, 5, 5, 5, 5}, 2000, 3, 0, 0}, LineCase{{5, 5, 1, 5, 5}, 0, -1, 2, 0},
-        LineCase{{5, 5, 5, 1, 1}, 0, -1, 1, 0}, LineCase{{1, 5, 5, 5, 1}, 0, -1, 1, 0},
-        LineCase{{5, 1, 5, 1, 5}, 0, kNone, 0, 0},
+        LineCase{{4, 4, 4, 1, 1}, 0, kNone, 0, 0}, LineCase{{5, 5, 5, 5, 5}, 2000, 3, 0, 0},
+        LineCase{{5, 5, 1, 5, 5}, 0, -1, 2, 0}, LineCase{{5, 5, 5, 1, 1}, 0, -1, 1, 0},
+        LineCase{{1, 5, 5, 5, 1}, 0, -1, 1, 0}, LineCase{{5, 1, 5, 1, 5}, 0, kNone, 0, 0},
         LineCase{{6, 6, 6, 6, 6}, 30, 2, 0, 0}, LineCase{{6, 1, 6, 6, 6}, 7, 0, 0, 0},
         LineCase{{1, 1, 6, 6, 6}, 5, 0, 0, 0}, LineCase{{1, 6, 6, 6, 1}, 2, 0, 0, 0},
-        LineCase{{6, 1, 6, 6, 1}, 0, kNone, 0, 0},
-        LineCase{{7, 7, 7, 7, 7}, 10000, 4, 0, 0}, LineCase{{7, 7, 1, 7, 7}, 2000, 4, 0, 0},
-        LineCase{{7, 1, 7, 1, 7}, 200, 3, 0, 0},
+        LineCase{{6, 1, 6, 6, 1}, 0, kNone, 0, 0}, LineCase{{7, 7, 7, 7, 7}, 10000, 4, 0, 0},
+        LineCase{{7, 7, 1, 7, 7}, 2000, 4, 0, 0}, LineCase{{7, 1, 7, 1, 7}, 200, 3, 0, 0},
         LineCase{{8, 8, 8, 8, 8}, 2000, 4, 0, 0}, LineCase{{8, 8, 8, 8, 1}, 1000, 3, 0, 0},
         LineCase{{1, 8, 8, 8, 1}, 500, 3, 0, 0}, LineCase{{8, 1, 8, 1, 8}, 200, 3, 0, 0},
-        LineCase{{8, 8, 1, 1, 8}, 200, 3, 0, 0},
-        LineCase{{9, 9, 9, 9, 9}, 2000, 3, 0, 0}, LineCase{{9, 1, 9, 9, 9}, 500, 3, 0, 0},
-        LineCase{{9, 9, 9, 1, 1}, 250, 3, 0, 0}, LineCase{{1, 1, 9, 9, 9}, 250, 3, 0, 0},
-        LineCase{{1, 9, 9, 9, 1}, 0, kNone, 0, 0}, LineCase{{9, 1, 9, 1, 9}, 0, kNone, 0, 0},
-        LineCase{{10, 10, 10, 10, 10}, 0, -1, 0, 3}, LineCase{{10, 10, 10, 10, 1}, 0, -1, 0, 2},
-        LineCase{{1, 10, 10, 10, 10}, 0, -1, 0, 2}, LineCase{{10, 10, 10, 1, 10}, 0, -1, 0, 1},
-        LineCase{{10, 1, 10, 10, 10}, 0, -1, 0, 1}, LineCase{{10, 10, 10, 1, 1}, 0, -1, 0, 1},
-        LineCase{{10, 10, 1, 10, 10}, 0, kNone, 0, 0}, LineCase{{1, 10, 10, 10, 1}, 0, kNone, 0, 0},
-        LineCase{{10, 1, 10, 1, 10}, 0, kNone, 0, 0}, LineCase{{1, 2, 3, 4, 5}, 0, kNone, 0, 0}),
+        LineCase{{8, 8, 1, 1, 8}, 200, 3, 0, 0}, LineCase{{9, 9, 9, 9, 9}, 2000, 3, 0, 0},
+        LineCase{{9, 1, 9, 9, 9}, 500, 3, 0, 0}, LineCase{{9, 9, 9, 1, 1}, 250, 3, 0, 0},
+        LineCase{{1, 1, 9, 9, 9}, 250, 3, 0, 0}, LineCase{{1, 9, 9, 9, 1}, 0, kNone, 0, 0},
+        LineCase{{9, 1, 9, 1, 9}, 0, kNone, 0, 0}, LineCase{{10, 10, 10, 10, 10}, 0, -1, 0, 3},
+        LineCase{{10, 10, 10, 10, 1}, 0, -1, 0, 2}, LineCase{{1, 10, 10, 10, 10}, 0, -1, 0, 2},
+        LineCase{{10, 10, 10, 1, 10}, 0, -1, 0, 1}, LineCase{{10, 1, 10, 10, 10}, 0, -1, 0, 1},
+        LineCase{{10, 10, 10, 1, 1}, 0, -1, 0, 1}, LineCase{{10, 10, 1, 10, 10}, 0, kNone, 0, 0},
+        LineCase{{1, 10, 10, 10, 1}, 0, kNone, 0, 0}, LineCase{{10, 1, 10, 1, 10}, 0, kNone, 0, 0},
+        LineCase{{1, 2, 3, 4, 5}, 0, kNone, 0, 0}),
     [](const auto& info) { return Name(info.param); });
 
 struct ColumnCase {
@@ -128,18 +126,14 @@ TEST_P(ColumnRules, FullMiddleReelWithTwentyFiveLines) {
   EXPECT_EQ(g.ctrba + g.ctrbb + g.ctrbc + g.ctrbd, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PayTable, ColumnRules,
-                         ::testing::Values(ColumnCase{1, 100, 0, 0, 0, 0, 0},
-                                           ColumnCase{2, 70, -1, 0, 0, 70, 0},
-                                           ColumnCase{3, 50, -1, 0, 0, 0, 50},
-                                           ColumnCase{4, 20, 0, 0, 0, 0, 0},
-                                           ColumnCase{5, 0, -1, 1, 0, 0, 0},
-                                           ColumnCase{6, 20, 0, 0, 0, 0, 0},
-                                           ColumnCase{7, 300, 3, 0, 0, 0, 0},
-                                           ColumnCase{8, 250, 3, 0, 0, 0, 0},
-                                           ColumnCase{9, 200, 3, 0, 0, 0, 0},
-                                           ColumnCase{10, 0, -1, 0, 1, 0, 0}),
-                         [](const auto& info) { return "symbol" + std::to_string(info.param.symbol); });
+INSTANTIATE_TEST_SUITE_P(
+    PayTable, ColumnRules,
+    ::testing::Values(ColumnCase{1, 100, 0, 0, 0, 0, 0}, ColumnCase{2, 70, -1, 0, 0, 70, 0},
+                      ColumnCase{3, 50, -1, 0, 0, 0, 50}, ColumnCase{4, 20, 0, 0, 0, 0, 0},
+                      ColumnCase{5, 0, -1, 1, 0, 0, 0}, ColumnCase{6, 20, 0, 0, 0, 0, 0},
+                      ColumnCase{7, 300, 3, 0, 0, 0, 0}, ColumnCase{8, 250, 3, 0, 0, 0, 0},
+                      ColumnCase{9, 200, 3, 0, 0, 0, 0}, ColumnCase{10, 0, -1, 0, 1, 0, 0}),
+    [](const auto& info) { return "symbol" + std::to_string(info.param.symbol); });
 
 TEST(PayTableColumns, TwoRouletteReelsPayTwiceButSetTheTriggerOnce) {
   GeneratorNew2 g;
@@ -173,14 +167,13 @@ TEST_P(JackpotFlags, OnlyAQualifyingSpinSetsAFlag) {
   EXPECT_EQ(g.premios[0].caseId, 4);  // the line pays its prize either way
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PayTable, JackpotFlags,
-    ::testing::Values(FlagCase{{7, 7, 7, 7, 7}, 2, 25, true, false, false},
-                      FlagCase{{7, 7, 1, 7, 7}, 2, 25, false, true, false},
-                      FlagCase{{8, 8, 8, 8, 8}, 40, 25, false, false, true},
-                      FlagCase{{7, 7, 1, 7, 7}, 1, 25, false, false, false},
-                      FlagCase{{7, 7, 7, 7, 7}, 2, 15, false, false, false},
-                      FlagCase{{8, 8, 8, 8, 8}, 2, 30, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(PayTable, JackpotFlags,
+                         ::testing::Values(FlagCase{{7, 7, 7, 7, 7}, 2, 25, true, false, false},
+                                           FlagCase{{7, 7, 1, 7, 7}, 2, 25, false, true, false},
+                                           FlagCase{{8, 8, 8, 8, 8}, 40, 25, false, false, true},
+                                           FlagCase{{7, 7, 1, 7, 7}, 1, 25, false, false, false},
+                                           FlagCase{{7, 7, 7, 7, 7}, 2, 15, false, false, false},
+                                           FlagCase{{8, 8, 8, 8, 8}, 2, 30, false, false, false}));
 
 TEST(PayTableLines, FourPumpkinsAtTwoCreditsPayTheLineAndTheFlag) {
   GeneratorNew2 g;

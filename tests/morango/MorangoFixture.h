@@ -105,8 +105,9 @@ class MorangoTest : public testing_support::EngineTest {
   // Taps strawberry n and, for a prize, waits until its reveal has ended.
   void Colhe(ScriptMorango* s, int n) {
     Toca(n);
-    if (s->moraPrizes[n] <= ScriptMorango::kUltimoPremio)
+    if (s->moraPrizes[n] <= ScriptMorango::kUltimoPremio) {
       ASSERT_TRUE(Until([s] { return !s->abrindo; }, 3)) << "the reveal of " << n << " never ends";
+    }
   }
 
   // First strawberry (board order) holding this prize index, or -1.

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "bonus/morango/PassoPagamento.h"
+#include "bonus/common/ContagemPagamento.h"
 #include "bonus/morango/ScriptMorango.h"
 #include "generator/RandomSource.h"
 #include "morango/MorangoFixture.h"
@@ -47,7 +47,7 @@ TEST(MorangoBoard, PaymentStepTable) {
     int restante, passo;
   } casos[] = {{1234, 500}, {501, 500}, {500, 100}, {101, 100}, {100, 50}, {51, 50},
                {50, 10},    {11, 10},   {10, 1},    {1, 1},     {0, 1}};
-  for (const Caso& c : casos) EXPECT_EQ(bonus::PassoPagamento(c.restante), c.passo) << c.restante;
+  for (const Caso& c : casos) EXPECT_EQ(bonus::ContagemPagamento::Passo(c.restante), c.passo) << c.restante;
 }
 
 TEST_F(MorangoTest, TheSceneShufflesWithItsSeedSource) {

@@ -133,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 -1\"", "outside 0-9"},
                       BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 0", "--bet"},
                       BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 41", "--bet"},
-                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --lines 31", "--lines"},
+                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --lines 31",
+                               "--lines"},
                       BadInput{"par --lines 0", "--lines"},
                       BadInput{"par --bands medium", "--bands"},
-                      BadInput{"run --spins 0", "--spins"},
-                      BadInput{"run --bet two", "--bet"},
+                      BadInput{"run --spins 0", "--spins"}, BadInput{"run --bet two", "--bet"},
                       BadInput{"", "subcommand"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -154,13 +154,14 @@ std::pair<i128, i128> BruteForceReturn(slotmath::BandSet set) {
       for (int c = 1; c <= 10; ++c)
         for (int d = 1; d <= 10; ++d)
           for (int e = 1; e <= 10; ++e) {
-            const long long ways = 1LL * w[0][a - 1] * w[1][b - 1] * w[2][c - 1] * w[3][d - 1] *
-                                   w[4][e - 1];
+            const long long ways =
+                1LL * w[0][a - 1] * w[1][b - 1] * w[2][c - 1] * w[3][d - 1] * w[4][e - 1];
             line += ways * pay.Line(a, b, c, d, e).pay;
           }
   i128 d5 = 1, d15 = 1;
   for (const auto& band : bands) d5 *= band.drawBound;
-  for (const auto& band : bands) d15 *= static_cast<i128>(band.drawBound) * band.drawBound * band.drawBound;
+  for (const auto& band : bands)
+    d15 *= static_cast<i128>(band.drawBound) * band.drawBound * band.drawBound;
   // Σ = 20 · line / d5 + Σ_r col_r / N_r³, over the common denominator d15 (d5 divides it).
   i128 num = 20 * static_cast<i128>(line) * (d15 / d5);
   for (int r = 0; r < 5; ++r) {
@@ -200,7 +201,8 @@ TEST_P(SlotSimPar, ExactReturnEqualsTheBruteForceSumAndRunAgrees) {
       BruteForceReturn(bands == "easy" ? slotmath::BandSet::Easy : slotmath::BandSet::Hard);
   EXPECT_TRUE(n == bn && d == bd) << "par " << exact;
 
-  const Json run = RunJson("run --bands " + bands + " --spins 4000000 --seed 17 --threads 2 "
+  const Json run = RunJson("run --bands " + bands +
+                           " --spins 4000000 --seed 17 --threads 2 "
                            "--bet 1 --lines 25 --quiet");
   EXPECT_EQ(run["spins"], 4000000);
   EXPECT_GT(run["spins_per_second"].get<double>(), 0);

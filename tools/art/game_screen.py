@@ -40,11 +40,13 @@ def bat_silhouette(cx, cy, s, fill="#0b0414", opacity=None):
     return poly([(cx + x * s, cy + y * s) for x, y in pts], fill=fill, opacity=opacity)
 
 
-def logo(d, cx, cy):
+def logo(d, cx, cy, h=40):
     fill = d.linear([(0, "#fff3b0"), (0.5, "#ffb347"), (1, "#e8590c")])
+    k = h / 40
     out = []
-    out += label("MORVANE", cx, cy, 40, color=fill, outline="#2a0d00", weight=7.5, outline_extra=6, spacing=1.5)
-    out += [sparkle(cx - 150, cy - 14, 8), sparkle(cx + 152, cy + 10, 7), sparkle(cx + 110, cy - 24, 5)]
+    out += label("MORVANE", cx, cy, h, color=fill, outline="#2a0d00", weight=7.5 * k, outline_extra=6 * k, spacing=1.5)
+    out += [sparkle(cx - 150 * k, cy - 14 * k, 8 * k), sparkle(cx + 152 * k, cy + 10 * k, 7 * k),
+            sparkle(cx + 110 * k, cy - 24 * k, 5 * k)]
     return out
 
 
@@ -64,9 +66,9 @@ def pool_panel(d, i):
     return out
 
 
-def reel_frame(d):
-    x, y, w, h = L.REEL_FRAME
-    ax, ay, aw, ah = L.REEL_AREA
+def reel_frame(d, frame=L.REEL_FRAME, area=L.REEL_AREA):
+    x, y, w, h = frame
+    ax, ay, aw, ah = area
     rim = d.linear([(0, "#fff1b0"), (0.3, "#d4a23c"), (0.7, "#8a5a05"), (1, "#e0b050")])
     out = [rect(x - 4, y - 4, w + 8, h + 8, fill="#000000", rx=16, opacity=0.5),
            rect(x, y, w, h, fill=rim, rx=14, stroke="#3a2402", sw=2),
@@ -115,6 +117,67 @@ def background(d):
     out.append(mini(d, 6, 318, 44, 0.42))
     out.append(mini(d, 7, 632, 44, 0.42))
     out += console(d)
+    return out
+
+
+def keyboard_pool_panel(d, i):
+    """Panel i of the keyboard cabinet's top row: pool icons and name left, the value window right."""
+    x, y, w, h = L.K_POOL_PANELS[i]
+    tx, ty, tw, th = L.K_POOL_TEXTS[i]
+    tops = [("#6b2c00", "#2a0d00"), ("#5c0a0a", "#220303"), ("#3d1a66", "#160829")][i]
+    out = rounded_panel(d, x, y, w, h, rx=10, top=tops[0], bottom=tops[1], edge_w=2.5)
+    icon, count, name = [(6, 5, "MAIOR"), (7, 5, "MÉDIO"), (6, 4, "MENOR")][i]
+    step = 19
+    left = (tx - x) / 2 + x
+    x0 = left - step * (count - 1) / 2
+    for k in range(count):
+        out.append(mini(d, icon, x0 + k * step, y + 14, 0.18))
+    out += label(name, left, y + 32, 8, color="#ffe38a", weight=1.6)
+    out += display_window(d, tx, ty, tw, th)
+    return out
+
+
+def keycap(cx, cy, text):
+    """A small keyboard key with a digit, for the key legends."""
+    return [rect(cx - 12, cy - 11, 24, 24, fill="#0b0414", rx=5, opacity=0.6),
+            rect(cx - 12, cy - 12, 24, 22, fill="#e9e0f5", rx=5, stroke="#5a3a08", sw=1.5),
+            rect(cx - 9, cy - 10, 18, 8, fill="#ffffff", rx=3, opacity=0.6)] + \
+        label(text, cx, cy - 1, 11, color="#2a0d00", outline=None, weight=2.4, shadow=False)
+
+
+def keyboard_console(d):
+    body = d.linear([(0, "#3a1a5e"), (0.4, "#22103a"), (1, "#0d0618")])
+    edge = d.linear([(0, "#fff1b0"), (1, "#a8741a")], 0, 0, 1, 0)
+    y0 = L.K_CONSOLE_Y
+    out = [rect(0, y0, 800, 600 - y0, fill=body), rect(0, y0, 800, 3, fill=edge)]
+    for key, r in L.K_DISPLAYS.items():
+        x, y, w, h = r
+        out += label(L.DISPLAY_LABELS[key], x + w / 2, L.K_DISPLAY_LABEL_Y, 7, color="#ffd27a", weight=1.4)
+        out += display_window(d, x, y, w, h, rx=5)
+    x, y, w, h = L.K_CREDIT_KEYS
+    for k, digit in enumerate("125"):
+        out += keycap(x + 16 + 30 * k, y + h / 2, digit)
+    out += label("CRÉDITO", x + 90 + (w - 90) / 2, y + h / 2 - 1, 8, color="#ffd27a", weight=1.5)
+    out.append(rect(166, y0 + 8, 2, 600 - y0 - 14, fill="#5a3a08", opacity=0.7))
+    return out
+
+
+def keyboard_background(d):
+    """The keyboard cabinet's game screen: pools in a row under the logo, wide reels, the console."""
+    out = night_sky(d, seed=11)
+    out.append(bat_silhouette(260, 16, 0.8))
+    out.append(bat_silhouette(560, 30, 0.6))
+    for i in range(3):
+        out += keyboard_pool_panel(d, i)
+    rail = d.linear([(0, "#120720"), (1, "#241040")])
+    for x, y, w, h in L.K_MARKER_RAILS:
+        out.append(rect(x, y, w, h, fill=rail, rx=8, opacity=0.85, stroke="#5a3a08", sw=1.5))
+    out += reel_frame(d, L.K_REEL_FRAME, L.K_REEL_AREA)
+    cx, cy = L.K_LOGO_CENTER
+    out += logo(d, cx, cy, 30)
+    out.append(mini(d, 6, cx - 125, cy, 0.3))
+    out.append(mini(d, 7, cx + 125, cy, 0.3))
+    out += keyboard_console(d)
     return out
 
 

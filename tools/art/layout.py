@@ -55,6 +55,44 @@ PAYOUT_TEXTS = {"pgt_Credito": C(475, 215, 380, 36), "pgt_Dinheiro": C(475, 262,
                 "pgt_Valida": C(475, 306, 380, 28)}
 PAYOUT_BUTTONS = {"confirm": C(385, 360, 150, 44), "cancel": C(565, 360, 150, 44)}
 
+# ---- Keyboard cabinet game screen ("Game/telabot_teclado") ----------------------------------------
+# The reels of the scene "GameClassico" span x 50 to 750 and y 116 to 458 (reels of 140 px, rows of
+# 114 px); its line markers stand at x 22 and 772 and, for the columns, at y 500.
+K_REEL_AREA = R(50, 116, 700, 342)
+K_REEL_FRAME = R(44, 110, 712, 354)
+K_LOGO_CENTER = (400, 25)
+K_POOL_PANELS = [R(14, 50, 250, 42), R(275, 50, 250, 42), R(536, 50, 250, 42)]   # pool 3, 2, 1
+K_POOL_TEXTS = [R(x + 112, y + 5, 130, 32) for (x, y, w, h) in K_POOL_PANELS]    # TextAcum_3, _2, _1
+K_MARKER_RAILS = [R(4, 112, 38, 346), R(756, 112, 40, 346), R(60, 486, 680, 28)]
+K_CONSOLE_Y = 514
+K_DISPLAY_LABEL_Y = 521
+K_DISPLAYS = {
+    "credit": R(10, 528, 150, 22),
+    "betPerLine": R(172, 528, 92, 22),
+    "lines": R(278, 528, 92, 22),
+    "totalBet": R(384, 528, 59, 22),
+    "prize": R(451, 528, 126, 22),
+    "paid": R(585, 528, 110, 22),
+}
+# The same pictures as the touch screen; the four plates at 0.82 of their size to fit the row.
+K_BUTTONS = {
+    "betDown": C(195, 577, 46, 46),
+    "betUp": C(241, 577, 46, 46),
+    "linesDown": C(301, 577, 46, 46),
+    "linesUp": C(347, 577, 46, 46),
+    "maxBet": C(413.5, 577, 59, 46),
+    "auto": C(480.5, 577, 59, 46),
+    "table": C(547.5, 577, 59, 46),
+    "double": C(614.5, 577, 59, 46),
+    "play": C(748, 557, 96, 84),
+    "menu": R(8, 6, 68, 38),
+    "payout": R(650, 9, 142, 32),
+}
+K_CREDIT_KEYS = R(10, 556, 150, 40)   # the legend of the credit keys 1, 2 and 5
+K_AUTO_INDICATOR = C(180, 25, 104, 38)
+K_NO_CREDIT_SIGN = C(400, 287, 340, 70)
+K_PAYOUT_PANEL = C(400, 287, 440, 270)
+
 # ---- Double-up ("Game/telad") ---------------------------------------------------------------------
 DOBRA_STRAWBERRIES = [C(160 + 160 * i, 290, 128, 128) for i in range(4)]
 DOBRA_DOUBLED = [C(160 + 160 * i, 190, 128, 128) for i in range(4)]   # sheet cell; the badge is 112 x 56

@@ -77,6 +77,22 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append(_one("kPayoutConfirm", L.PAYOUT_BUTTONS["confirm"], "Confirm button (\"Game/pgt_confirmar\")."))
     out.append(_one("kPayoutCancel", L.PAYOUT_BUTTONS["cancel"], "Cancel button (\"Game/pgt_cancelar\")."))
 
+    out.append("\n// ---- Keyboard cabinet game screen (\"Game/telabot_teclado\"), scene GameClassico ----\n")
+    out.append(_one("kClassicoReelArea", L.K_REEL_AREA, "The five reels (x 50 to 750, three rows of 114 px)."))
+    out.append(_many("kClassicoPoolTexts", L.K_POOL_TEXTS,
+                     "Windows of the pool texts, left to right: TextAcum_3, TextAcum_2, TextAcum_1."))
+    for key, (cname, what) in names.items():
+        out.append(_one(cname.replace("k", "kClassico", 1), L.K_DISPLAYS[key], "Window of %s." % what))
+    for key, (cname, what) in bnames.items():
+        if key in L.K_BUTTONS:
+            out.append(_one(cname.replace("k", "kClassico", 1), L.K_BUTTONS[key],
+                            "Button %s, drawn over this rectangle." % what))
+    out.append(_one("kClassicoCreditKeys", L.K_CREDIT_KEYS, "The legend of the credit keys 1, 2 and 5."))
+    out.append(_one("kClassicoAutoIndicator", L.K_AUTO_INDICATOR, "The autoplay indicator \"auto\" (\"Game/auto\")."))
+    out.append(_one("kClassicoNoCreditSign", L.K_NO_CREDIT_SIGN, "The no-credit sign \"ic\" (\"Game/ic\")."))
+    out.append(_one("kClassicoPayoutPanel", L.K_PAYOUT_PANEL,
+                    "The pay-out screen pgtScreen (\"Game/pgt\"); its texts and buttons keep their places in it."))
+
     out.append("\n// ---- Double-up (\"Game/telad\") ----\n")
     out.append(_many("kDobraStrawberries", L.DOBRA_STRAWBERRIES, "The strawberries \"morango_0\" ... \"morango_3\"."))
     out.append(_many("kDobraDoubled", L.DOBRA_DOUBLED, "The markers \"dobrou_0\" ... \"dobrou_3\" (sheet sprite 25)."))

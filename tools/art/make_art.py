@@ -26,6 +26,7 @@ VARIANTS = ("top", "mid", "bot", "anA", "anB")
 
 def write_game(w):
     w.sprite("Game/telabot", 800, 600, game_screen.background)
+    w.sprite("Game/telabot_teclado", 800, 600, game_screen.keyboard_background)
     for res, (bw, bh, draw) in game_screen.button_sprites().items():
         w.sprite(res, bw, bh, draw)
     for n in range(1, 26):

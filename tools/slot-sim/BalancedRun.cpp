@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Progress.h"
@@ -34,7 +34,8 @@ void SetUpMachine(const BalancedOptions& o) {
 
 double PayoutRatio(bool withAccumulator) {
   const double in = PlayerPrefs::GetInt(kEntrada, 0);
-  double paid = static_cast<double>(PlayerPrefs::GetInt(kCredito, 0)) + PlayerPrefs::GetInt(kSaida, 0);
+  double paid =
+      static_cast<double>(PlayerPrefs::GetInt(kCredito, 0)) + PlayerPrefs::GetInt(kSaida, 0);
   if (withAccumulator) paid += PlayerPrefs::GetFloat(kIncSlot1, 0.0f);
   return in > 0 ? paid / in * 100.0 : 0.0;
 }
@@ -53,9 +54,16 @@ void PlayRound(Database& db, GeneratorNew2& gen, const BalancedOptions& o, Balan
   db.SetLeitura(kMeterAposta, totalBet);
   gen.Generate(o.bet, o.lines, credito);
   r.easySpins += gen.dowDificult;
-  slotmath::SpinTotals t{gen.nBonus, gen.ctrba, gen.ctrbb, gen.ctrbc, gen.ctrbd,
-                         gen.saiuac1, gen.saiuac2, gen.saiuac3,
-                         static_cast<int>(gen.premios.size()), 0};
+  slotmath::SpinTotals t{gen.nBonus,
+                         gen.ctrba,
+                         gen.ctrbb,
+                         gen.ctrbc,
+                         gen.ctrbd,
+                         gen.saiuac1,
+                         gen.saiuac2,
+                         gen.saiuac3,
+                         static_cast<int>(gen.premios.size()),
+                         0};
   slotmath::NoRecords none;  // the combinations shown (also those that win no pool)
   t.combos = slotmath::SpinKernel::Get().Evaluate(gen.tabela, o.bet, o.lines, none).combos;
   r.counts.Count(t);
@@ -79,9 +87,10 @@ BalancedResult RunBalanced(const BalancedOptions& options) {
   r.options = options;
   SetUpMachine(options);
   int avoided = 0;
-  const int listener = engine::Debug::AddListener([&avoided](engine::LogType, const std::string& t) {
-    if (t.find("evitado") != std::string::npos) ++avoided;
-  });
+  const int listener =
+      engine::Debug::AddListener([&avoided](engine::LogType, const std::string& t) {
+        if (t.find("evitado") != std::string::npos) ++avoided;
+      });
   Database db;
   if (options.adjust) db.AjustaLeitura();
   GeneratorNew2 gen;
@@ -100,7 +109,8 @@ BalancedResult RunBalanced(const BalancedOptions& options) {
         const double ratio = PayoutRatio(false);
         ratioSum += ratio;
         ++ratioCount;
-        r.maxDeviationLastHalf = std::max(r.maxDeviationLastHalf, std::fabs(ratio - options.target));
+        r.maxDeviationLastHalf =
+            std::max(r.maxDeviationLastHalf, std::fabs(ratio - options.target));
       }
     }
   }

@@ -38,7 +38,8 @@ std::optional<std::array<int, 15>> ParseGrid(std::string_view text, std::string&
     i = end;
   }
   if (count != grid.size()) {
-    error = "grid: " + std::to_string(count) + " symbols given, 15 needed (reel by reel, top to bottom)";
+    error = "grid: " + std::to_string(count) +
+            " symbols given, 15 needed (reel by reel, top to bottom)";
     return std::nullopt;
   }
   return grid;

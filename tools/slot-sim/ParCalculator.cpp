@@ -140,7 +140,8 @@ void ExpectedPays(const Weights& wt, const std::vector<PlayedSlot>& slots, ParRe
         const SlotAward& a = PayTable::Get().Award(true, v, slotmath::kColumnMask);
         const i128 w = wt.w[s.reel][v - 1];
         if (a.pay) expected.Add(w * w * w * a.pay, d);
-        if (a.rule >= 0) columnPerSpin[a.rule] += static_cast<double>(w * w * w) / static_cast<double>(d);
+        if (a.rule >= 0)
+          columnPerSpin[a.rule] += static_cast<double>(w * w * w) / static_cast<double>(d);
       }
       continue;
     }
@@ -169,8 +170,14 @@ void ExpectedPays(const Weights& wt, const std::vector<PlayedSlot>& slots, ParRe
   out.rtpExact = rtp.Text();
   for (size_t i = 0; i < lineRules.size(); ++i) {
     const auto& rule = lineRules[i];
-    RuleShare share{false, rule.symbol - 1, std::string(slotmath::MatchName(rule.match)),
-                    std::string(slotmath::AwardName(rule.award)), rule.amount, 0, 0, 0};
+    RuleShare share{false,
+                    rule.symbol - 1,
+                    std::string(slotmath::MatchName(rule.match)),
+                    std::string(slotmath::AwardName(rule.award)),
+                    rule.amount,
+                    0,
+                    0,
+                    0};
     share.perSpin = static_cast<double>(lineRuleNum[i]) / static_cast<double>(d5);
     share.perLine = fiveCell > 0 ? share.perSpin / fiveCell : 0;
     const bool pays = rule.award == slotmath::Award::Pay;
@@ -179,10 +186,16 @@ void ExpectedPays(const Weights& wt, const std::vector<PlayedSlot>& slots, ParRe
   }
   for (size_t i = 0; i < columnRules.size() && columns > 0; ++i) {
     const auto& rule = columnRules[i];
-    RuleShare share{true, rule.symbol - 1, "full reel", std::string(slotmath::AwardName(rule.award)),
-                    rule.amount, columnPerSpin[i] / columns, columnPerSpin[i], 0};
-    const bool pays = rule.award != slotmath::Award::Strawberry &&
-                      rule.award != slotmath::Award::Cauldron;
+    RuleShare share{true,
+                    rule.symbol - 1,
+                    "full reel",
+                    std::string(slotmath::AwardName(rule.award)),
+                    rule.amount,
+                    columnPerSpin[i] / columns,
+                    columnPerSpin[i],
+                    0};
+    const bool pays =
+        rule.award != slotmath::Award::Strawberry && rule.award != slotmath::Award::Cauldron;
     share.rtp = pays ? share.perSpin * rule.amount / out.options.lines : 0;
     out.shares.push_back(share);
   }

@@ -23,11 +23,15 @@ Json Rates(const RunCounts& c) {
   };
   return Json{{"hit_frequency", rate(c.hits)},
               {"pay_frequency", rate(c.pays)},
-              {"triggers", {{"strawberry", rate(c.strawberry)}, {"cauldron", rate(c.cauldron)},
-                            {"roulette", rate(c.roulette)}, {"dice", rate(c.dice)}}},
-              {"jackpots", {{"five_pumpkins", rate(c.fivePumpkins)},
-                            {"four_pumpkins", rate(c.fourPumpkins)},
-                            {"five_devils", rate(c.fiveDevils)}}}};
+              {"triggers",
+               {{"strawberry", rate(c.strawberry)},
+                {"cauldron", rate(c.cauldron)},
+                {"roulette", rate(c.roulette)},
+                {"dice", rate(c.dice)}}},
+              {"jackpots",
+               {{"five_pumpkins", rate(c.fivePumpkins)},
+                {"four_pumpkins", rate(c.fourPumpkins)},
+                {"five_devils", rate(c.fiveDevils)}}}};
 }
 
 // The common part of the run documents.
@@ -74,15 +78,22 @@ void PrintEval(const EvalResult& r, bool json, std::FILE* out) {
     for (const auto& p : r.premios) {
       premios.push_back({{"linha", p.linha}, {"valor", p.valor}, {"caseId", p.caseId}});
     }
-    Emit(Json{{"nBonus", r.nBonus}, {"premios", premios}, {"ctrba", r.ctrba}, {"ctrbb", r.ctrbb},
-              {"ctrbc", r.ctrbc}, {"ctrbd", r.ctrbd}, {"saiuac1", r.saiuac1},
-              {"saiuac2", r.saiuac2}, {"saiuac3", r.saiuac3}},
+    Emit(Json{{"nBonus", r.nBonus},
+              {"premios", premios},
+              {"ctrba", r.ctrba},
+              {"ctrbb", r.ctrbb},
+              {"ctrbc", r.ctrbc},
+              {"ctrbd", r.ctrbd},
+              {"saiuac1", r.saiuac1},
+              {"saiuac2", r.saiuac2},
+              {"saiuac3", r.saiuac3}},
          out);
     return;
   }
   std::fprintf(out, "line pay (nBonus): %d credits\n", r.nBonus);
   std::fprintf(out, "  %-6s %-7s %-6s\n", "linha", "valor", "caseId");
-  for (const auto& p : r.premios) std::fprintf(out, "  %-6d %-7d %-6d\n", p.linha, p.valor, p.caseId);
+  for (const auto& p : r.premios)
+    std::fprintf(out, "  %-6d %-7d %-6d\n", p.linha, p.valor, p.caseId);
   std::fprintf(out, "ctrba %d  ctrbb %d  ctrbc %d  ctrbd %d\n", r.ctrba, r.ctrbb, r.ctrbc, r.ctrbd);
   std::fprintf(out, "saiuac1 %s  saiuac2 %s  saiuac3 %s\n", r.saiuac1 ? "true" : "false",
                r.saiuac2 ? "true" : "false", r.saiuac3 ? "true" : "false");
@@ -93,30 +104,50 @@ void PrintPar(const ParResult& r, bool json, std::FILE* out) {
   if (json) {
     Json shares = Json::array();
     for (const auto& s : r.shares) {
-      shares.push_back({{"kind", s.column ? "column" : "line"}, {"symbol", s.symbol},
-                        {"match", s.match}, {"award", s.award}, {"amount", s.amount},
-                        {"per_line", s.perLine}, {"per_spin", s.perSpin}, {"rtp", s.rtp}});
+      shares.push_back({{"kind", s.column ? "column" : "line"},
+                        {"symbol", s.symbol},
+                        {"match", s.match},
+                        {"award", s.award},
+                        {"amount", s.amount},
+                        {"per_line", s.perLine},
+                        {"per_spin", s.perSpin},
+                        {"rtp", s.rtp}});
     }
-    Emit(Json{{"bands", bands}, {"bet", r.options.bet}, {"lines", r.options.lines},
-              {"rtp", r.rtp}, {"rtp_exact", r.rtpExact},
+    Emit(Json{{"bands", bands},
+              {"bet", r.options.bet},
+              {"lines", r.options.lines},
+              {"rtp", r.rtp},
+              {"rtp_exact", r.rtpExact},
               {"expected_pay_per_spin", r.expectedPayPerSpin},
-              {"hit_frequency", r.hitFrequency}, {"pay_frequency", r.payFrequency},
-              {"triggers", {{"strawberry", r.strawberry}, {"cauldron", r.cauldron},
-                            {"roulette", r.roulette}, {"dice", r.dice}}},
-              {"jackpots", {{"five_pumpkins", r.fivePumpkins}, {"four_pumpkins", r.fourPumpkins},
-                            {"five_devils", r.fiveDevils}}},
-              {"redraw_modelled", false}, {"qualifying", r.qualifying}, {"contributions", shares}},
+              {"hit_frequency", r.hitFrequency},
+              {"pay_frequency", r.payFrequency},
+              {"triggers",
+               {{"strawberry", r.strawberry},
+                {"cauldron", r.cauldron},
+                {"roulette", r.roulette},
+                {"dice", r.dice}}},
+              {"jackpots",
+               {{"five_pumpkins", r.fivePumpkins},
+                {"four_pumpkins", r.fourPumpkins},
+                {"five_devils", r.fiveDevils}}},
+              {"redraw_modelled", false},
+              {"qualifying", r.qualifying},
+              {"contributions", shares}},
          out);
     return;
   }
   std::fprintf(out, "bands %s, %d credit(s) per line, %d line(s)%s\n", bands, r.options.bet,
-               r.options.lines, r.qualifying ? " (qualifying: the game redraws jackpots; not modelled)" : "");
-  std::fprintf(out, "return to player (line and column pays): %.10f  = %s\n", r.rtp, r.rtpExact.c_str());
+               r.options.lines,
+               r.qualifying ? " (qualifying: the game redraws jackpots; not modelled)" : "");
+  std::fprintf(out, "return to player (line and column pays): %.10f  = %s\n", r.rtp,
+               r.rtpExact.c_str());
   std::fprintf(out, "expected pay per spin: %.6f credits\n", r.expectedPayPerSpin);
-  std::fprintf(out, "per spin: hit frequency %.8f, pay frequency %.8f\n", r.hitFrequency, r.payFrequency);
+  std::fprintf(out, "per spin: hit frequency %.8f, pay frequency %.8f\n", r.hitFrequency,
+               r.payFrequency);
   std::fprintf(out, "  triggers: strawberry %.3e, cauldron %.3e, roulette %.3e, dice %.3e\n",
                r.strawberry, r.cauldron, r.roulette, r.dice);
-  std::fprintf(out, "  jackpot combinations: five pumpkins %.3e, four pumpkins %.3e, five devils %.3e\n",
+  std::fprintf(out,
+               "  jackpot combinations: five pumpkins %.3e, four pumpkins %.3e, five devils %.3e\n",
                r.fivePumpkins, r.fourPumpkins, r.fiveDevils);
   std::fprintf(out, "\n  %-6s %-6s %-40s %-16s %6s %12s %12s %10s\n", "kind", "symbol", "match",
                "award", "amount", "per line", "per spin", "rtp");
@@ -171,8 +202,10 @@ void PrintBalanced(const BalancedResult& r, bool json, std::FILE* out) {
     return;
   }
   const Interval ci = RtpInterval(r.counts, o.bet * o.lines);
-  std::fprintf(out, "balanced machine, target %d%%, credit %d, %d credit(s) per line, %d line(s), seed %llu\n",
-               o.target, o.credit, o.bet, o.lines, static_cast<unsigned long long>(o.seed));
+  std::fprintf(
+      out,
+      "balanced machine, target %d%%, credit %d, %d credit(s) per line, %d line(s), seed %llu\n",
+      o.target, o.credit, o.bet, o.lines, static_cast<unsigned long long>(o.seed));
   std::fprintf(out, "spins %lld in %.3f s (%.2fM spins/s), easy bands on %.2f%% of the spins\n",
                r.counts.spins, r.seconds, r.seconds > 0 ? r.counts.spins / r.seconds / 1e6 : 0.0,
                Rate(r.easySpins, r.counts.spins) * 100);
@@ -180,10 +213,13 @@ void PrintBalanced(const BalancedResult& r, bool json, std::FILE* out) {
                ci.lo, ci.hi);
   std::fprintf(out, "payout ratio (credit + out) / in: %.4f%% (target %d%%, distance %+.4f)\n",
                r.payoutRatio, o.target, r.payoutRatio - o.target);
-  std::fprintf(out, "  counting the accumulator (as the spin test does): %.4f%%\n", r.ratioWithAccumulator);
+  std::fprintf(out, "  counting the accumulator (as the spin test does): %.4f%%\n",
+               r.ratioWithAccumulator);
   std::fprintf(out, "  second half: mean %.4f%%, largest distance %.4f\n", r.meanRatioLastHalf,
                r.maxDeviationLastHalf);
-  std::fprintf(out, "money in %lld, money out %lld, final credit %d, sessions %lld of %d spins, refills %lld, accumulator %.1f\n",
+  std::fprintf(out,
+               "money in %lld, money out %lld, final credit %d, sessions %lld of %d spins, refills "
+               "%lld, accumulator %.1f\n",
                r.moneyIn, r.moneyOut, r.finalCredit, r.sessions, o.session, r.refills,
                static_cast<double>(r.accumulator));
   PrintRateTable(r.counts, out);

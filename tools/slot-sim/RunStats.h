@@ -11,13 +11,13 @@ namespace slotsim {
 // Counts over the spins of a run (or of one worker).
 struct RunCounts {
   long long spins = 0;
-  long long paid = 0;                  // credits won on lines
-  unsigned __int128 paidSquares = 0;   // Σ (credits of a spin)²
-  long long hits = 0;                  // spins with a line win (bonus triggers included)
-  long long pays = 0;                  // spins that pay credits
+  long long paid = 0;                 // credits won on lines
+  unsigned __int128 paidSquares = 0;  // Σ (credits of a spin)²
+  long long hits = 0;                 // spins with a line win (bonus triggers included)
+  long long pays = 0;                 // spins that pay credits
   long long strawberry = 0, cauldron = 0, roulette = 0, dice = 0;  // spins that trigger
-  long long fivePumpkins = 0, fourPumpkins = 0, fiveDevils = 0;    // spins that show the combination
-  long long redrawn = 0;               // grids thrown away for a qualifying jackpot combination
+  long long fivePumpkins = 0, fourPumpkins = 0, fiveDevils = 0;  // spins that show the combination
+  long long redrawn = 0;  // grids thrown away for a qualifying jackpot combination
 
   // Counts one spin's results.
   void Count(const slotmath::SpinTotals& t) {

@@ -5,7 +5,6 @@
 //   run   Monte Carlo over a band set, or over the whole balanced machine
 // Bad input gets a message on standard error and a non-zero exit code.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -38,7 +37,7 @@ void AddCommon(CLI::App* cmd, Common& c) {
 }
 
 const std::map<std::string, slotmath::BandSet> kBandSets = {{"easy", slotmath::BandSet::Easy},
-                                                           {"hard", slotmath::BandSet::Hard}};
+                                                            {"hard", slotmath::BandSet::Hard}};
 
 int RunEval(const std::string& gridText, const Common& c) {
   std::string error;
@@ -81,9 +80,10 @@ int RunRun(const RunArgs& a, const Common& c) {
   const std::uint64_t seed = a.seedGiven ? a.seed : RandomSource::ClockSeed();
   if (a.bands == "balanced") {
     if (a.threads != 1) {
-      std::fprintf(stderr, "slot-sim run: note: balanced mode simulates one machine on one thread\n");
+      std::fprintf(stderr,
+                   "slot-sim run: note: balanced mode simulates one machine on one thread\n");
     }
-    slotsim::BalancedOptions o{a.spins, c.bet,     c.lines,  seed,     a.target,
+    slotsim::BalancedOptions o{a.spins,  c.bet,     c.lines,  seed,    a.target,
                                a.credit, a.session, a.adjust, !a.quiet};
     slotsim::PrintBalanced(slotsim::RunBalanced(o), c.json);
     return 0;
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   Common evalCommon, parCommon, runCommon;
   std::string grid;
   CLI::App* eval = app.add_subcommand("eval", "Evaluate one screen");
-  eval->add_option("--grid", grid, "15 symbol indices 0-9, reel by reel, top to bottom")->required();
+  eval->add_option("--grid", grid, "15 symbol indices 0-9, reel by reel, top to bottom")
+      ->required();
   AddCommon(eval, evalCommon);
 
   std::string parBands = "easy";
@@ -116,18 +117,22 @@ int main(int argc, char** argv) {
   run->add_option("--spins", runArgs.spins, "Number of spins")->check(CLI::Range(1LL, 1LL << 50));
   run->add_option("--bands", runArgs.bands, "easy, hard or balanced (the whole machine)")
       ->check(CLI::IsMember({"easy", "hard", "balanced"}));
-  CLI::Option* seedOption = run->add_option("--seed", runArgs.seed, "Seed (default: from the clock)");
+  CLI::Option* seedOption =
+      run->add_option("--seed", runArgs.seed, "Seed (default: from the clock)");
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  run->add_option("--threads", runArgs.threads, "Worker threads (1-" + std::to_string(4 * cores) + ")")
+  run->add_option("--threads", runArgs.threads,
+                  "Worker threads (1-" + std::to_string(4 * cores) + ")")
       ->check(CLI::Range(1, 4 * cores));
   run->add_option("--target", runArgs.target, "Balanced mode: payout target in percent (1-100)")
       ->check(CLI::Range(1, 100));
-  run->add_option("--credit", runArgs.credit, "Balanced mode: credit bought at start and at every refill")
+  run->add_option("--credit", runArgs.credit,
+                  "Balanced mode: credit bought at start and at every refill")
       ->check(CLI::Range(1, 100000000));
   run->add_option("--session", runArgs.session,
                   "Balanced mode: spins before a player cashes out (0: never)")
       ->check(CLI::Range(0, 1000000000));
-  run->add_flag("--adjust", runArgs.adjust, "Balanced mode: run the meter adjustment of a scene start first");
+  run->add_flag("--adjust", runArgs.adjust,
+                "Balanced mode: run the meter adjustment of a scene start first");
   run->add_flag("--quiet", runArgs.quiet, "No progress bar");
   AddCommon(run, runCommon);
 

@@ -6,7 +6,7 @@
 
 #include "bonus/caldeirao/caldCtrl.h"
 #include "bonus/caldeirao/numCtrl.h"
-#include "bonus/morango/PassoPagamento.h"
+#include "bonus/common/ContagemPagamento.h"
 #include "game/MainScript.h"
 #include "generator/GeneratorNew2.h"
 #include "generator/RandomSource.h"
@@ -195,21 +195,15 @@ Routine scriptCaldeira::PagaSai() {
     StartRoutine(Sai(CaldeiraSorteio::kAbobora), "Sai");
     co_return;
   }
-  int restante = valorAberto * Variaveis::caldBonus;
-  int pendente = main ? main->GetPremio() : 0;
-  for (;;) {
-    const int passo = bonus::PassoPagamento(restante);
-    restante -= passo;
-    pendente += passo;
+  // The pending prize grows by each step; the bonus text counts down what is left.
+  auto passo = [this, pendente = main ? main->GetPremio() : 0](int valor, int restante) mutable {
+    pendente += valor;
     Variaveis::caldBonus = restante;
     if (main) main->SetPremio(pendente);
-    onPagamento.Invoke(passo);
-    if (restante <= 0) {
-      StartRoutine(Sai(0), "Sai");
-      co_return;
-    }
-    co_await WaitForSeconds{bonus::kIntervaloPagamento};
-  }
+    onPagamento.Invoke(valor);
+    if (restante <= 0) StartRoutine(Sai(0), "Sai");
+  };
+  co_await bonus::ContagemPagamento::Paga(valorAberto * Variaveis::caldBonus, passo);
 }
 
 Routine scriptCaldeira::Sai(int n) {

@@ -1,20 +1,13 @@
 // The count-up prize display of the dice and roulette screens.
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
 
 #include <algorithm>
 #include <string>
 
+#include "bonus/common/ContagemPagamento.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/TextElement.h"
-
-int ContadorPremio::Passo(int resto) {
-  if (resto > 500) return 500;
-  if (resto > 100) return 100;
-  if (resto > 50) return 50;
-  if (resto > 10) return 10;
-  return 1;
-}
 
 void ContadorPremio::Awake() {
   if (!texto) texto = gameObject()->GetComponent<engine::Text>();
@@ -32,16 +25,13 @@ void ContadorPremio::Mostrar(int valor) {
   if (!contando_) StartRoutine(Contar(), "Contar");
 }
 
-int ContadorPremio::Passos(int resto) {
-  int n = 0;
-  for (; resto > 0; ++n) resto -= Passo(resto);
-  return n;
-}
-
 engine::Routine ContadorPremio::Contar() {
+  using bonus::ContagemPagamento;
+  constexpr double kPasso = ContagemPagamento::kIntervalo;
   contando_ = true;
   const int ticksMaximos = static_cast<int>(kDuracaoMaxima / kPasso);
-  const int porTick = std::max(1, (Passos(alvo_ - mostrado_) + ticksMaximos - 1) / ticksMaximos);
+  const int passos = ContagemPagamento::Passos(alvo_ - mostrado_);
+  const int porTick = std::max(1, (passos + ticksMaximos - 1) / ticksMaximos);
   const double inicio = engine::Time::time();
   int ticks = 0;
   while (mostrado_ < alvo_) {
@@ -49,7 +39,8 @@ engine::Routine ContadorPremio::Contar() {
     const int devidos = static_cast<int>((engine::Time::time() - inicio) / kPasso + 1e-6) + 1;
     const int antes = mostrado_;
     for (; ticks < devidos && mostrado_ < alvo_; ++ticks)
-      for (int k = 0; k < porTick && mostrado_ < alvo_; ++k) mostrado_ += Passo(alvo_ - mostrado_);
+      for (int k = 0; k < porTick && mostrado_ < alvo_; ++k)
+        mostrado_ += ContagemPagamento::Passo(alvo_ - mostrado_);
     if (mostrado_ != antes) {
       Escrever();
       if (som && tick) som->PlayOneShot(tick, 0.6f);

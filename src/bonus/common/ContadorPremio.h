@@ -1,6 +1,7 @@
 // A prize display for the dice and roulette screens: shows a number of credits on the Text of its
-// object and, when the number grows, counts up to it in the payment steps of the bonus games
-// (500, 100, 50, 10, then 1, one step every 0.05 s of engine time whatever the frame rate),
+// object and, when the number grows, counts up to it in the steps and at the pace of the bonus
+// games' count-up (ContagemPagamento: 500, 100, 50, 10, then 1, one step every 0.05 s of engine
+// time whatever the frame rate),
 // ticking a coin sound as it goes. A count that would take longer than 1 s takes several steps per
 // 0.05 s, so the final value is always on screen before the game closes. It only shows: the money
 // itself moves at once through the round controller.
@@ -16,8 +17,6 @@ class AudioSource;
 
 class ContadorPremio : public engine::Component {
  public:
-  // Seconds between two steps of the count-up.
-  static constexpr double kPasso = 0.05;
   // Longest count-up in seconds.
   static constexpr double kDuracaoMaxima = 1.0;
 
@@ -27,11 +26,6 @@ class ContadorPremio : public engine::Component {
   engine::AudioSource* som = nullptr;
   // The tick clip (may be null).
   engine::AudioClipPtr tick;
-
-  // Step of a count-up with remaining difference resto (> 0): 500, 100, 50, 10 or 1.
-  static int Passo(int resto);
-  // Number of steps that count up a difference of resto credits.
-  static int Passos(int resto);
 
   // Shows valor: the first value (and any lower value) at once, a higher one by counting up.
   // Showing the value already shown or aimed at does nothing.

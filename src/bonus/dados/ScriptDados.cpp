@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
 #include "bonus/dados/DadosNum.h"
 #include "game/MainScript.h"
 #include "platform/Animator.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "bonus/morango/PassoPagamento.h"
+#include "bonus/common/ContagemPagamento.h"
 #include "game/MainScript.h"
 #include "generator/RandomSource.h"
 #include "platform/Animator.h"
@@ -223,20 +223,13 @@ void ScriptMorango::Escreve(engine::Text* t, int valor) {
 // ---- Payment and exit --------------------------------------------------------------------------
 
 Routine ScriptMorango::Paga() {
-  int restante = moraPremio;
-  for (;;) {
-    int passo = bonus::PassoPagamento(restante);
+  return bonus::ContagemPagamento::Paga(moraPremio, [this](int passo, int restante) {
     if (main) main->IncreasePremio(passo);
-    restante -= passo;
     moraPremio = restante;
     Escreve(txtBonus, restante);
     onPagamento.Invoke(passo);
-    if (restante <= 0) {
-      StartRoutine(Sai(), "Sai");
-      co_return;
-    }
-    co_await WaitForSeconds{bonus::kIntervaloPagamento};
-  }
+    if (restante <= 0) StartRoutine(Sai(), "Sai");
+  });
 }
 
 Routine ScriptMorango::Sai() {

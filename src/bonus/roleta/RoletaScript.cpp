@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "bonus/dados/ContadorPremio.h"
+#include "bonus/common/ContadorPremio.h"
 #include "bonus/roleta/RoletaCtrl.h"
 #include "game/MainScript.h"
 #include "platform/Engine.h"

@@ -1,18 +1,12 @@
 // The sector draw of the roulette (`CalculaRoleta`): which of the 24 sectors the wheel stops on,
 // decided when the roulette scene starts from the total bet, the spin test and the headroom of the
-// machine store. The result `nextInt` is the multiplier − 1. Each draw uses a new source seeded
-// afresh (from the clock unless a seed source is given, as tests do).
+// machine store (the multiplier draw shared with the dice, with the roulette's rules). The result
+// `nextInt` is the multiplier − 1.
 #pragma once
-#include <cstdint>
-#include <functional>
+#include "bonus/common/SorteioMultiplicador.h"
 
-class RoletaSorteio {
+class RoletaSorteio : public SorteioMultiplicador {
  public:
-  // Gives the seed of the source of one draw.
-  using SeedSource = std::function<std::uint64_t()>;
-  // The store's headroom (`Sobra`): percentage points left with this many credits paid.
-  using Headroom = std::function<int(int bonus)>;
-
   // Sectors of the wheel, 15 degrees each.
   static constexpr int kSetores = 24;
   static constexpr float kGrausPorSetor = 15.0f;
@@ -24,25 +18,24 @@ class RoletaSorteio {
   static constexpr int kMaiorMultiplicador = 23;
   // Total bets up to this many credits draw freely.
   static constexpr int kApostaLivre = 100;
+  // The roulette's rules and log lines ("Roleta: ", "Rol. I: ", "Rol. F: ").
+  static constexpr Regras kRegras{kMultiplicadoresLivres, kMultiplicadoresAcimaDaMeta,
+                                  kMaiorMultiplicador,    kApostaLivre,
+                                  "Roleta: ",             "Rol. I: ",
+                                  "Rol. F: "};
 
-  // A draw whose sources are seeded from the clock.
-  RoletaSorteio();
-  // A draw whose sources are seeded by seed (a null function falls back to the clock).
-  explicit RoletaSorteio(SeedSource seed);
+  // A draw whose sources are seeded by seed (null: from the clock).
+  explicit RoletaSorteio(SeedSource seed = {}) : SorteioMultiplicador(kRegras, std::move(seed)) {}
 
-  // Replaces the seed source (a null function falls back to the clock).
-  void SetSeedSource(SeedSource seed);
-
-  // The draw: totalBet in credits, abaixoDaMeta the spin test (`DownDificult` (0)), sobra the
-  // headroom, premio the pending prize (credits). Logs "Roleta: " nextInt, or "Rol. I: " m and
-  // "Rol. F: " nextInt for the headroom case. Returns nextInt, 0 … 22.
-  int CalculaRoleta(int totalBet, bool abaixoDaMeta, const Headroom& sobra, int premio) const;
+  // The draw (see SorteioMultiplicador::Sorteia). Returns nextInt, 0 … 22.
+  int CalculaRoleta(int totalBet, bool abaixoDaMeta, const Headroom& sobra, int premio) const {
+    return Sorteia(totalBet, abaixoDaMeta, sobra, premio);
+  }
   // Largest multiplier m (0 … 23) whose extra payment premio × (m − 1) keeps the headroom
-  // non-negative, asking multipliers 1, 2, … in order and stopping at the first negative answer.
-  static int MaiorMultiplicador(const Headroom& sobra, int premio);
+  // non-negative.
+  static int MaiorMultiplicador(const Headroom& sobra, int premio) {
+    return Maior(kMaiorMultiplicador, sobra, premio);
+  }
   // Wheel rotation in degrees that shows sector nextInt: 15 × nextInt, 0 for 0 or above 23.
   static float Angulo(int nextInt);
-
- private:
-  SeedSource seed_;
 };
