@@ -53,7 +53,7 @@ inline constexpr engine::Rect kTableButton{540, 516, 72, 56};
 // Button DobrarNew ("Game/dobrar", animated "Game/dobrar_a" / "_b"); the picture has this size and carries its label.
 inline constexpr engine::Rect kDoubleButton{618, 516, 72, 56};
 // Button Jogar ("Game/joga"); the picture has this size and carries its label.
-inline constexpr engine::Rect kPlayButton{698, 504, 96, 84};
+inline constexpr engine::Rect kPlayButton{698, 508, 96, 84};
 // Button menuClik ("Game/menu"); the picture has this size and carries its label.
 inline constexpr engine::Rect kMenuButton{8, 509, 68, 38};
 // Button PoeCredito ("Game/credito"); the picture has this size and carries its label.

@@ -13,7 +13,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <utility>
 
 #include "generator/BandTables.h"
 #include "generator/LineTable.h"
@@ -228,9 +227,18 @@ class SpinKernel {
   // Finds them: per value, the map of its cells gives the count of its cells on every line at
   // once through two count tables (bit-sliced, one bit per slot).
   Hits FindHits(const CellMaps& maps, std::uint32_t played) const {
+    static_assert(kSymbols == 10, "one step per symbol value");
     Hits h;
-    [&]<int... I>(std::integer_sequence<int, I...>) { (HitsOf<I + 1>(maps.of[I + 1], h), ...); }
-    (std::make_integer_sequence<int, kSymbols>{});
+    HitsOf<1>(maps.of[1], h);
+    HitsOf<2>(maps.of[2], h);
+    HitsOf<3>(maps.of[3], h);
+    HitsOf<4>(maps.of[4], h);
+    HitsOf<5>(maps.of[5], h);
+    HitsOf<6>(maps.of[6], h);
+    HitsOf<7>(maps.of[7], h);
+    HitsOf<8>(maps.of[8], h);
+    HitsOf<9>(maps.of[9], h);
+    HitsOf<10>(maps.of[10], h);
     h.slots &= played;
     return h;
   }

@@ -13,6 +13,7 @@
 namespace scenes {
 void RegisterDadosScene();   // the real dice scene (DadosScene.cpp)
 void RegisterTabelaScene();  // the real pay table (TabelaScene.cpp)
+void RegisterDobraScene();   // the real double-up (DobraScene.cpp)
 }  // namespace scenes
 
 namespace game_test {
@@ -25,6 +26,7 @@ struct KeyCase {
   std::vector<Key> keys;                        // pressed in consecutive frames
   double seconds;                               // run after the presses
   std::function<bool(const MainScript&)> acted;  // what the key does in the game screen
+  std::function<void(MainScript&)> prepare = {};  // the state the key needs, if any
 };
 
 class CabinetKeysTest : public GameTest {
@@ -33,6 +35,7 @@ class CabinetKeysTest : public GameTest {
     GameTest::SetUp();
     scenes::RegisterDadosScene();
     scenes::RegisterTabelaScene();
+    scenes::RegisterDobraScene();
     engine::SceneManager::Register("Menu", [](engine::Scene& s) { s.CreateObject("menu"); });
     PlayerPrefs::SetInt("creditos_por_teclado", 1);
   }
@@ -70,6 +73,11 @@ class CabinetKeysTest : public GameTest {
         {"Escape menu", {Key::Escape}, 1.3,
          [](const MainScript&) { return engine::SceneManager::IsLoaded("Menu"); }},
         {"5 credit entry", {Key::Alpha5}, 1.5, [](const MainScript& m) { return m.credito == 2500; }},
+        {"F double-up", {Key::F}, 0.1, [](const MainScript&) { return engine::SceneManager::IsLoaded("dobra"); },
+         [](MainScript& m) {
+           m.SetPremio(100);
+           m.canDouble = true;  // offered after a win
+         }},
     };
     return cases;
   }
@@ -78,8 +86,10 @@ class CabinetKeysTest : public GameTest {
 TEST_F(CabinetKeysTest, EachCabinetKeyActsInTheGameScreen) {
   for (const KeyCase& c : Cases()) {
     SCOPED_TRACE(c.name);
+    Variaveis::Reset();  // the screen in front of the previous case
     MainScript& m = Open(2000, "GameClassico");
     ASSERT_TRUE(m.keyboard);
+    if (c.prepare) c.prepare(m);
     ASSERT_FALSE(c.acted(m));
     Press(c.keys);
     Seconds(c.seconds);
@@ -90,15 +100,18 @@ TEST_F(CabinetKeysTest, EachCabinetKeyActsInTheGameScreen) {
 TEST_F(CabinetKeysTest, NoCabinetKeyActsWhileTheDiceAreInFront) {
   for (const KeyCase& c : Cases()) {
     SCOPED_TRACE(c.name);
+    Variaveis::Reset();  // the screen in front of the previous case
     MainScript& m = Open(2000, "GameClassico");
     OpenDice(m);
+    if (c.prepare) c.prepare(m);
+    const int premio = m.premio;
     Press(c.keys);
     Seconds(c.seconds);
     EXPECT_FALSE(c.acted(m));
+    EXPECT_EQ(m.premio, premio) << "the prize under the dice stays";
     EXPECT_EQ(m.apBet, 4);
     EXPECT_EQ(m.lineBet, 25);
     EXPECT_EQ(m.credito, 2000);
-    EXPECT_EQ(m.premio, 300) << "the prize under the dice stays";
     EXPECT_FALSE(engine::SceneManager::IsLoaded("dobra")) << "F never opens the double-up over a bonus";
     EXPECT_TRUE(engine::SceneManager::IsLoaded("dados"));
   }

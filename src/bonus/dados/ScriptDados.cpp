@@ -33,6 +33,7 @@ void ScriptDados::Start() {
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   ShowPremio();
   FindDados();
+  if (seedSource) sorteio.SetSeedSource(seedSource);
   nsorte = NumDado();
 }
 

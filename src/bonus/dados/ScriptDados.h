@@ -68,6 +68,8 @@ class ScriptDados : public engine::Component {
 
   // The face draw (tests give it a fixed seed source before the scene's first frame).
   DadosSorteio sorteio;
+  // Seeds the face draw of every dice game from its start on (null: the clock; soaks fix it).
+  static inline DadosSorteio::SeedSource seedSource;
   // The chosen die has landed: the game is over and further contacts are ignored.
   bool pousou = false;
   // The count-up display of dPremio (on the txtPremio object; may be null).

@@ -43,6 +43,7 @@ ScriptDobra::~ScriptDobra() = default;
 
 void ScriptDobra::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
+  if (seedSource) sorteio.SetSeedSource(seedSource);
   Encontra();
   const bool teclado = main && main->keyboard;
   if (morSel) morSel->SetActive(teclado);

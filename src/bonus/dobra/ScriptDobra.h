@@ -67,6 +67,8 @@ class ScriptDobra : public engine::Component {
   engine::GameObject* informacao = nullptr;
   // The draw of each pick (seeded from the clock; tests give fixed seeds).
   DobraSorteio sorteio;
+  // Seeds the picks of every double-up from its start on (null: the clock; soaks fix it).
+  static inline DobraSorteio::SeedSource seedSource;
 
   // A controller with the default fields (the scene links its objects).
   ScriptDobra();

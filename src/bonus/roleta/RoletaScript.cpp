@@ -28,6 +28,7 @@ void RoletaScript::Start() {
   rodando = true;
   premio = main ? main->premio : 0;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
+  if (seedSource) sorteio.SetSeedSource(seedSource);
   CalculaRoleta();
   ShowPremio();
 }

@@ -60,6 +60,8 @@ class RoletaScript : public engine::Component {
 
   // The sector draw (tests give it a fixed seed source before the scene's first frame).
   RoletaSorteio sorteio;
+  // Seeds the sector draw of every roulette from its start on (null: the clock; soaks fix it).
+  static inline RoletaSorteio::SeedSource seedSource;
   // The count-up display of premio (on the txtPremio object; may be null).
   ContadorPremio* contador = nullptr;
   // Raised every time the wheel passes into a new sector while it spins (the ratchet tick).
