@@ -39,7 +39,12 @@ const T* MessageArg(const std::any& arg, const char* message) {
 
 MainScript::MainScript()
     : attract(*this, markers,
-              AttractMode::Hooks{[this] { return credito; }, [this] { return pgAgendado; },
+              // Credit entered but still counting down is credit, and a bonus due is a prize
+              // waiting: a machine at credit 0 in those moments does not start the attract mode
+              // (which nothing would stop once the money is in, so that it would open the pay
+              // table over the next rounds).
+              AttractMode::Hooks{[this] { return credito + eFix; },
+                                 [this] { return pgAgendado || TemBonus || bonusShow; },
                                  [this] { return jogando; }, [this] { ShowTabela(); }}) {}
 
 MainScript::~MainScript() = default;

@@ -98,8 +98,15 @@ void WatchDog::ChangeAnyToMinorValue(int* cells, std::size_t rows, std::size_t c
 void WatchDog::RestorePremio() {
   const int premio = PlayerPrefs::GetInt(kPremioPendente, 0);
   if (premio <= 0) return;
-  const long long credito = static_cast<long long>(PlayerPrefs::GetInt(kCredito, 0)) + premio;
-  PlayerPrefs::SetInt(kCredito, static_cast<int>(std::min<long long>(credito, INT_MAX)));
+  auto add = [premio](const char* key) {
+    const long long sum = static_cast<long long>(PlayerPrefs::GetInt(key, 0)) + premio;
+    PlayerPrefs::SetInt(key, static_cast<int>(std::min<long long>(sum, INT_MAX)));
+  };
+  add(kCredito);
+  // Booked like a collection (prize meter and prize total), so the meters account for every
+  // credit the player holds. All in one frame: the store commits them together.
+  add(kPremio);
+  add(kPremiado);
   PlayerPrefs::SetInt(kPremioPendente, 0);
   PlayerPrefs::Save();
 }

@@ -66,8 +66,9 @@ class WatchDog : public engine::Component {
     ChangeAnyToMinorValue(&values[0][0], R, C);
   }
 
-  // Moves the pending prize ("premio_pendente") into "credito", clears it and saves the store;
-  // nothing when no prize is pending. Needs no instance.
+  // Moves the pending prize ("premio_pendente") into "credito", books it in the prize meter
+  // ("premio") and the prize total ("premiado") as a collection would, clears it and saves the
+  // store; nothing when no prize is pending. Needs no instance.
   static void RestorePremio();
 
  private:

@@ -5,56 +5,54 @@
 
 namespace engine {
 
-void DrawList::Texture(int layer, TextureId tex, Rect dst, Rect src, Color tint, const Mat2D& m) {
+namespace {
+
+DrawCommand Command(DrawCommand::Kind kind, int layer, Color color, const Mat2D& m) {
   DrawCommand c;
-  c.kind = DrawCommand::Kind::Texture;
+  c.kind = kind;
   c.layer = layer;
-  c.texture = tex;
-  c.rect = dst;
-  c.source = src;
-  c.color = tint;
+  c.color = color;
   c.transform = m;
+  return c;
+}
+
+}  // namespace
+
+void DrawList::Add(DrawCommand c) {
   c.sceneRank = sceneRank_;
   commands_.push_back(std::move(c));
 }
 
-void DrawList::FillRect(int layer, Rect dst, Color color, const Mat2D& m) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Rect;
-  c.layer = layer;
+void DrawList::Texture(int layer, TextureId tex, Rect dst, Rect src, Color tint, const Mat2D& m) {
+  DrawCommand c = Command(DrawCommand::Kind::Texture, layer, tint, m);
+  c.texture = tex;
   c.rect = dst;
-  c.color = color;
-  c.transform = m;
-  c.sceneRank = sceneRank_;
-  commands_.push_back(std::move(c));
+  c.source = src;
+  Add(std::move(c));
+}
+
+void DrawList::FillRect(int layer, Rect dst, Color color, const Mat2D& m) {
+  DrawCommand c = Command(DrawCommand::Kind::Rect, layer, color, m);
+  c.rect = dst;
+  Add(std::move(c));
 }
 
 void DrawList::Text(int layer, Rect box, std::string text, float size, Color color, TextAlign align,
                     bool wrap, const Mat2D& m) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Text;
-  c.layer = layer;
+  DrawCommand c = Command(DrawCommand::Kind::Text, layer, color, m);
   c.rect = box;
   c.text = std::move(text);
   c.fontSize = size;
-  c.color = color;
   c.align = align;
   c.wrap = wrap;
-  c.transform = m;
-  c.sceneRank = sceneRank_;
-  commands_.push_back(std::move(c));
+  Add(std::move(c));
 }
 
 void DrawList::Line(int layer, std::vector<Vec2> points, float width, Color color, const Mat2D& m) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Line;
-  c.layer = layer;
+  DrawCommand c = Command(DrawCommand::Kind::Line, layer, color, m);
   c.points = std::move(points);
   c.width = width;
-  c.color = color;
-  c.transform = m;
-  c.sceneRank = sceneRank_;
-  commands_.push_back(std::move(c));
+  Add(std::move(c));
 }
 
 std::vector<const DrawCommand*> DrawList::Sorted() const {

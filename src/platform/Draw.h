@@ -54,6 +54,7 @@ class DrawList {
   std::vector<const DrawCommand*> Sorted() const;
 
  private:
+  void Add(DrawCommand c);
   std::vector<DrawCommand> commands_;
   int sceneRank_ = 0;
 };

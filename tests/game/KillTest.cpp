@@ -2,7 +2,7 @@
 // start-up restore of a pending prize, the real "Morvane" scene, the real double-up, stand-in bonus
 // games and the soak player) and is killed with SIGKILL at random moments, again and again. After
 // every kill the file must hold the state of a complete frame in which
-//   credit = start + entered − paid out − bets + prizes credited + pending prizes restored so far,
+//   credit = start + entered − paid out − bets + prizes credited (a restored prize is booked too),
 // and the pending prize of the killed run is restored into the credit exactly once by the next
 // start. Finally the program itself (`morvane`, next to this test) must restore it at its start,
 // whichever scene starts first.
@@ -52,8 +52,8 @@ struct Ledger {
     PlayerPrefs::Close();
     return l;
   }
-  long long Expected(long long restored) const {
-    return kStart + static_cast<long long>(entered) - paidOut - apostado + premiado + restored;
+  long long Expected() const {
+    return kStart + static_cast<long long>(entered) - paidOut - apostado + premiado;
   }
 };
 
@@ -139,20 +139,22 @@ TEST(KillTest, MoneyEqualityHoldsAcrossRandomKills) {
     const long long frames = 1 + random.Next(6000);
     ASSERT_TRUE(RunAndKill(path, frames, 100 + cycle)) << "the child died before its kill";
     const Ledger l = Ledger::Read(path);
-    ASSERT_EQ(l.credito, l.Expected(restored))
+    ASSERT_EQ(l.credito, l.Expected())
         << "apostado " << l.apostado << " premiado " << l.premiado << " entrada " << l.entered
         << " saida " << l.paidOut << " pendente " << l.pendente;
     if (l.pendente > 0) ++restores;
     restored += l.pendente;  // the next start moves it into the credit
   }
   // The last pending prize, restored by one more start, and only once.
+  const Ledger beforeLast = Ledger::Read(path);
   PlayerPrefs::Open(path);
   WatchDog::RestorePremio();
   WatchDog::RestorePremio();
   PlayerPrefs::Close();
   const Ledger last = Ledger::Read(path);
   EXPECT_EQ(last.pendente, 0);
-  EXPECT_EQ(last.credito, last.Expected(restored));
+  EXPECT_EQ(last.credito, beforeLast.credito + beforeLast.pendente) << "restored exactly once";
+  EXPECT_EQ(last.credito, last.Expected());
   EXPECT_GT(last.apostado, 0);
   EXPECT_GT(restores, 0) << "no kill found a pending prize; the restore was not exercised";
   std::printf("kills: 24, pending prizes restored by the next start: %d (%lld credits)\n", restores, restored);

@@ -219,6 +219,43 @@ TEST_F(RoundTest, AttractModeShowsTheLinesAndThePayTableUntilCreditIsEntered) {
   EXPECT_EQ(lit(), std::vector<int>{});
 }
 
+TEST_F(RoundTest, AttractModeDoesNotStartWhileMoneyIsOnItsWay) {
+  // The credit monitor's turn falls in a moment when the credit is 0 but money is on its way: the
+  // entry's 33-tick countdown, or the half second before the bonus won with the last 100 credits
+  // (and no line prize) opens. Nothing would stop an attract mode started then.
+  struct Case {
+    const char* name;
+    std::function<void(MainScript&)> moneyOnItsWay;
+    int credit;  // once the money is in
+  };
+  const Case cases[] = {
+      {"entry counting down", [](MainScript& m) { m.PoeCredito(500); }, 500},
+      {"bonus due",
+       [](MainScript& m) {
+         m.bonusToCall = {0, 0, 0, 1};
+         m.StartRoutine(m.CheckBonus(), "CheckBonus");  // waits 0.5 s in the game screen
+       },
+       300},
+  };
+  BonusStandIn::Register("dados", 300, &MainScript::ExitDados, 3.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainScript& m = Open(0);
+    c.moneyOnItsWay(m);
+    ASSERT_EQ(m.credito, 0);
+    ASSERT_EQ(Variaveis::curScene, Variaveis::mainScene);
+    m.MonitCred();
+    EXPECT_FALSE(m.demoMode);
+    ASSERT_TRUE(Until([&] { return !m.TemBonus && m.eFix <= 0; }, 5));
+    if (m.pgAgendado) Tap("Jogar");  // collects the bonus result
+    Seconds(0.6);
+    EXPECT_EQ(m.credito, c.credit);
+    Seconds(40);
+    EXPECT_FALSE(m.demoMode);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("tabela")) << "no pay table over a machine with credit";
+  }
+}
+
 // A bonus whose scene this build does not have ends at once without a result: the round goes on
 // with its prize waiting and the next bonus of the round. Run in a fresh process, where only the
 // two game scenes are registered.

@@ -122,16 +122,19 @@ INSTANTIATE_TEST_SUITE_P(WatchDog, RateTest,
                                            RateCase{0, 300, 400, 100000, false},
                                            RateCase{-5, 300, 400, 100000, false}));
 
-TEST_F(WatchDogTest, RestorePremioMovesThePendingPrizeIntoTheCreditOnly) {
+TEST_F(WatchDogTest, RestorePremioCreditsThePendingPrizeAndBooksItLikeACollection) {
   PlayerPrefs::SetInt(kPremioPendente, 500);
   PlayerPrefs::SetInt(kCredito, 1000);
-  PlayerPrefs::SetInt(kPremio, 777);  // meter 3 is not the pending prize
+  PlayerPrefs::SetInt(kPremio, 777);  // meter 3 is not the pending prize: it only grows by it
+  PlayerPrefs::SetInt(kPremiado, 2000);
   WatchDog::RestorePremio();
   EXPECT_EQ(PlayerPrefs::GetInt(kCredito, 0), 1500);
   EXPECT_EQ(PlayerPrefs::GetInt(kPremioPendente, -1), 0);
-  EXPECT_EQ(PlayerPrefs::GetInt(kPremio, 0), 777);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremio, 0), 1277);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremiado, 0), 2500);
   WatchDog::RestorePremio();  // nothing pending: nothing changes
   EXPECT_EQ(PlayerPrefs::GetInt(kCredito, 0), 1500);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremiado, 0), 2500);
   PlayerPrefs::DeleteKey(kCredito);  // absent credit reads 0 here
   PlayerPrefs::SetInt(kPremioPendente, 40);
   WatchDog::RestorePremio();

@@ -24,8 +24,8 @@ class AttractMode {
  public:
   // The controller's state and actions the mode uses.
   struct Hooks {
-    std::function<double()> credito;        // current credit (credits)
-    std::function<bool()> prizeWaiting;     // a prize waits to be collected (pgAgendado)
+    std::function<double()> credito;        // current credit, with an entry counting down (credits)
+    std::function<bool()> prizeWaiting;     // a prize waits to be collected, or a bonus is due
     std::function<bool()> roundRunning;     // a round is in progress (jogando)
     std::function<void()> openTabela;       // opens the pay table screen
   };
