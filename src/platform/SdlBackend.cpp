@@ -89,6 +89,8 @@ class SdlBackend final : public Backend {
   Uint64 start_ = 0;
   double frequency_ = 1;
   double frameDue_ = 0;     // Now() at which the current frame was due
+  long long frames_ = 0;    // frames paced
+  long long lateFrames_ = 0;  // frames that missed their slot (a dropped frame)
   bool minimized_ = false;
   bool hasFrame_ = false;
   DrawList lastFrame_;      // redrawn for screenshots
@@ -142,6 +144,7 @@ bool SdlBackend::CreateWindow(const WindowOptions& options) {
 
 void SdlBackend::Close() {
   if (!open_) return;
+  Debug::Log("Frames shown: " + std::to_string(frames_) + ", dropped: " + std::to_string(lateFrames_));
   audio_.Close();
   text_.reset();
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
@@ -166,7 +169,9 @@ double SdlBackend::Now() const {
 void SdlBackend::PaceFrame(double frameSeconds) {
   double due = frameDue_ + frameSeconds;
   double now = Now();
+  ++frames_;
   if (due < now - frameSeconds) {  // more than a frame late: start afresh instead of rushing
+    if (frames_ > 1) ++lateFrames_;
     frameDue_ = now;
     return;
   }

@@ -96,9 +96,6 @@ class CabinetPlayer {
 
   // After a frame: the ledger, the screens opened, the end of a round and the stall watch.
   void AfterFrame() {
-    if (main_.demoMode && !demoSeen_) std::printf("DEBUG demo at %.2f: %s pg %d\n", Now(), Describe().c_str(), main_.pgAgendado);
-    demoSeen_ = main_.demoMode;
-    if (main_.demoMode && static_cast<long long>(Now()*40) % 40 == 0) std::printf("DEBUG   demo %.2f: %s idle %d efix %f waiter %d canDouble %d apBet %d\n", Now(), Describe().c_str(), Idle(), main_.eFix, main_.waiter, main_.canDouble, main_.apBet);
     Book();
     for (const char* s : kScreens) {
       const bool loaded = engine::SceneManager::IsLoaded(s);
@@ -256,7 +253,6 @@ class CabinetPlayer {
   int betAim_ = 4;
   RoletaScript* roleta_ = nullptr;
   double stopAt_ = 0;
-  bool demoSeen_ = false;
 };
 
 }  // namespace wholegame
