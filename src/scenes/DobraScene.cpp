@@ -5,9 +5,9 @@
 // "morango", so leaving the screen destroys it as a whole.
 #include <string>
 
+#include "bonus/common/ArteBonus.h"
 #include "bonus/dobra/DobraArte.h"
 #include "bonus/dobra/ScriptDobra.h"
-#include "platform/Synth.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 
@@ -79,11 +79,7 @@ void Morango(engine::Scene& scene, GameObject* raiz, ScriptDobra* script, int i)
 }
 
 engine::AudioSource* Som(engine::Scene& scene, GameObject* raiz, const char* nome, const char* receita) {
-  auto clip = engine::Resources::FindClip(receita);
-  if (!clip)
-    clip = engine::Resources::CreateClip(receita, engine::synth::SynthRecipe(receita),
-                                         engine::synth::kSampleRate);
-  return Objeto(scene, raiz, nome, {})->AddComponent<engine::AudioSource>(clip);
+  return Objeto(scene, raiz, nome, {})->AddComponent<engine::AudioSource>(ArteBonus::Som(receita));
 }
 
 // Selection marker and key help of the keyboard cabinet.

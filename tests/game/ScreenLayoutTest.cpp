@@ -99,7 +99,9 @@ TEST_P(ScreenLayoutTest, EveryButtonShowsItsOwnPictureOnItsPlateWithoutALabel) {
     EXPECT_TRUE(Near(picture->DrawSize(), Skin::layout::Size(p.place)));
     EXPECT_EQ(button->label(), nullptr) << "the picture carries the label";
   }
-  if (!GetParam().touch) EXPECT_EQ(GameObject::Find("PoeCredito"), nullptr);
+  if (!GetParam().touch) {
+    EXPECT_EQ(GameObject::Find("PoeCredito"), nullptr) << "the cabinet takes credit from its keys";
+  }
 }
 
 TEST_P(ScreenLayoutTest, ThePerFrameTextsFillTheirWindowsAndAreTheOnlyTextsOfTheConsole) {

@@ -4,8 +4,15 @@
 // every bonus by its keys, and checks after every frame that the money is neither lost nor made
 // (credit = start + entered − paid out − bets + prizes credited, from the movements), that every
 // round comes back to idle in bounded time at the game's frame rate, and that the machine's payout
-// ratio over the soak stays near its payout target. Spins: MORVANE_SOAK_SPINS (default 3000, the
-// CI budget); the seed: MORVANE_SOAK_SEED.
+// ratio over the soak stays near its payout target "dificul".
+//
+// The ratio the machine steers is the one of its spin test: (credit + money out + the increment
+// accumulator) ÷ money in, over the virtual meters "credito", "saida", "IncSlot1" and "entrada"; at
+// or below the target a spin draws from the easy bands and the bonus games have headroom, above it
+// the hard bands and capped bonuses bring it back. The soak checks that ratio, sampled at the end
+// of every round of its second half, and also reports the plain (credit + out) ÷ in and the return
+// to player (prizes ÷ bets). Spins: MORVANE_SOAK_SPINS (default 10000, about 20 s, the CI budget);
+// the seed of every draw: MORVANE_SOAK_SEED.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -166,7 +173,7 @@ TEST_F(WholeGameTest, EveryBonusPlayedByItsKeysHandsBackAndTheGameGetsItsFrameRa
 }
 
 TEST_F(WholeGameTest, SoakOfTheWholeMachineKeepsTheMoneyTheRoundsAndThePayoutTarget) {
-  const long long spins = EnvOr("MORVANE_SOAK_SPINS", 3000);
+  const long long spins = EnvOr("MORVANE_SOAK_SPINS", 10000);
   const Store before = Store::Read();
   // The machine's ratio at the end of every round of the second half of the soak.
   double sum = 0, low = 1e9, high = -1e9;
@@ -211,6 +218,14 @@ TEST_F(WholeGameTest, SoakOfTheWholeMachineKeepsTheMoneyTheRoundsAndThePayoutTar
               after.Ratio(), after.RatioWithAccumulator(), kTarget);
   std::printf("  second half, with the accumulator: mean %.2f%%, from %.2f%% to %.2f%% over %lld rounds\n",
               samples ? sum / samples : 0, low, high, samples);
+
+  // The machine holds its spin-test ratio at the target: on average over the second half within
+  // 3 points (seeds 1 to 8 of 10000 spins: 85.0 to 86.9), never far from it, and at the end.
+  ASSERT_GT(samples, 0);
+  EXPECT_NEAR(sum / samples, kTarget, 3.0);
+  EXPECT_GT(low, kTarget - 20.0);
+  EXPECT_LT(high, kTarget + 20.0);
+  EXPECT_NEAR(after.RatioWithAccumulator(), kTarget, 8.0);
 }
 
 }  // namespace

@@ -165,8 +165,8 @@ def keyboard_console(d):
 def keyboard_background(d):
     """The keyboard cabinet's game screen: pools in a row under the logo, wide reels, the console."""
     out = night_sky(d, seed=11)
-    out.append(bat_silhouette(260, 16, 0.8))
-    out.append(bat_silhouette(560, 30, 0.6))
+    out.append(bat_silhouette(590, 17, 0.7))
+    out.append(bat_silhouette(620, 34, 0.5))
     for i in range(3):
         out += keyboard_pool_panel(d, i)
     rail = d.linear([(0, "#120720"), (1, "#241040")])

@@ -1,13 +1,12 @@
 // Pictures, clips and animator states of the cauldron game.
 #include "bonus/caldeirao/CaldeiraoArte.h"
 
-#include <memory>
 #include <string>
 
 #include "bonus/caldeirao/caldCtrl.h"
 #include "bonus/caldeirao/numCtrl.h"
+#include "bonus/common/ArteBonus.h"
 #include "platform/Animator.h"
-#include "platform/Synth.h"
 
 namespace CaldeiraoArte {
 
@@ -15,15 +14,8 @@ namespace {
 
 using Mode = engine::AnimatorCondition::Mode;
 
-engine::SpritePtr Placeholder(const char* folha, const std::string& nome) {
-  auto s = std::make_shared<engine::Sprite>();
-  s->name = nome;
-  s->path = folha;
-  s->width = 130;
-  s->height = 150;
-  s->missing = true;
-  return s;
-}
+// Natural size of the placeholders (pixels).
+constexpr engine::Vec2 kTamanho{130, 150};
 
 constexpr const char* kEstadoBolha = "pote_bolha";
 
@@ -32,15 +24,11 @@ std::string Estado(int valor) { return std::string(1, 'v').append(std::to_string
 }  // namespace
 
 engine::SpritePtr Quadro(const char* folha, std::string_view nome) {
-  for (const engine::SpritePtr& s : engine::Resources::LoadSheet(folha))
-    if (s && s->name == nome) return s;
-  return Placeholder(folha, std::string(nome));
+  return ArteBonus::Quadro(folha, nome, kTamanho);
 }
 
 std::vector<engine::SpritePtr> Quadros(const char* folha, std::string_view prefixo, int n) {
-  std::vector<engine::SpritePtr> out;
-  for (int i = 0; i < n; ++i) out.push_back(Quadro(folha, std::string(prefixo) + std::to_string(i)));
-  return out;
+  return ArteBonus::Quadros(folha, prefixo, 0, n, kTamanho);
 }
 
 void MontaCaldeira(engine::Animator& a) {
@@ -80,10 +68,6 @@ engine::SpritePtr Resultado(int valor) {
   return engine::Resources::LoadSprite("Game/" + std::to_string(valor));
 }
 
-engine::AudioClipPtr Som(std::string_view receita) {
-  if (auto clip = engine::Resources::FindClip(receita)) return clip;
-  return engine::Resources::CreateClip(std::string(receita), engine::synth::SynthRecipe(receita),
-                                       engine::synth::kSampleRate);
-}
+engine::AudioClipPtr Som(std::string_view receita) { return ArteBonus::Som(receita); }
 
 }  // namespace CaldeiraoArte

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bonus/common/ArteBonus.h"
 #include "platform/Synth.h"
 
 namespace sons_bonus {
@@ -34,11 +35,7 @@ synth::Signal Batida(float pitch, float volume, uint32_t seed) {
 
 }  // namespace
 
-engine::AudioClipPtr Receita(std::string_view name) {
-  const std::string key = "bonus_" + std::string(name);
-  if (auto clip = engine::Resources::FindClip(key)) return clip;
-  return engine::Resources::CreateClip(key, synth::SynthRecipe(name), synth::kSampleRate);
-}
+engine::AudioClipPtr Receita(std::string_view name) { return ArteBonus::Som(name); }
 
 engine::AudioClipPtr Chocalho() {
   if (auto clip = engine::Resources::FindClip("dados_chocalho")) return clip;

@@ -1,38 +1,18 @@
 // Pictures, clips and animator states of the strawberry pick.
 #include "bonus/morango/MorangoArte.h"
 
-#include <memory>
-
+#include "bonus/common/ArteBonus.h"
 #include "bonus/morango/ScriptMorango.h"
 #include "platform/Animator.h"
-#include "platform/Synth.h"
 
 namespace MorangoArte {
 
-namespace {
-
-engine::SpritePtr Placeholder(std::string_view nome) {
-  auto s = std::make_shared<engine::Sprite>();
-  s->name = std::string(nome);
-  s->path = kFolha;
-  s->width = kLargura;
-  s->height = kAltura;
-  s->missing = true;
-  return s;
-}
-
-}  // namespace
-
 engine::SpritePtr Quadro(std::string_view nome) {
-  for (const engine::SpritePtr& s : engine::Resources::LoadSheet(kFolha))
-    if (s && s->name == nome) return s;
-  return Placeholder(nome);
+  return ArteBonus::Quadro(kFolha, nome, {kLargura, kAltura});
 }
 
 std::vector<engine::SpritePtr> Quadros(std::string_view prefixo, int n) {
-  std::vector<engine::SpritePtr> out;
-  for (int i = 0; i < n; ++i) out.push_back(Quadro(std::string(prefixo) + std::to_string(i)));
-  return out;
+  return ArteBonus::Quadros(kFolha, prefixo, 0, n, {kLargura, kAltura});
 }
 
 void MontaMorango(engine::Animator& a) {
@@ -50,10 +30,6 @@ void MontaMorango(engine::Animator& a) {
   a.AddTransition(brilho);
 }
 
-engine::AudioClipPtr Som(std::string_view receita) {
-  if (auto clip = engine::Resources::FindClip(receita)) return clip;
-  return engine::Resources::CreateClip(std::string(receita), engine::synth::SynthRecipe(receita),
-                                       engine::synth::kSampleRate);
-}
+engine::AudioClipPtr Som(std::string_view receita) { return ArteBonus::Som(receita); }
 
 }  // namespace MorangoArte
