@@ -10,6 +10,7 @@
 #include "bonus/caldeirao/caldCtrl.h"
 #include "bonus/caldeirao/numCtrl.h"
 #include "bonus/caldeirao/scriptCaldeira.h"
+#include "scenes/BonusScreenParts.h"
 #include "Skin/CaldeiraoChanger.h"
 #include "Skin/ScreenLayout.h"
 #include "platform/Scene.h"
@@ -33,23 +34,13 @@ const engine::Color kBranco = engine::Color::Hex(0xffffff);
 const engine::Color kLaranja = engine::Color::Hex(0xff9a2e);
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
-  auto* r = o->AddComponent<engine::SpriteRenderer>(std::move(sprite));
-  r->sortingLayer = kCamada;
-  r->sortingOrder = ordem;
-  r->size = tamanho;
-  return r;
+  return ScreenImage(o, std::move(sprite), kCamada, ordem, tamanho);
 }
 
 engine::Text* Texto(engine::Scene& scene, const std::string& nome, Vec2 pos, const std::string& texto,
                     float tamanho, engine::Color cor, Vec2 caixa) {
-  GameObject* o = scene.CreateObject(nome);
-  o->transform.localPosition = pos;
-  auto* t = o->AddComponent<engine::Text>(texto);
-  t->fontSize = tamanho;
-  t->color = cor;
-  t->size = caixa;
-  t->layer = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 500;
-  return t;
+  const int camadaTexto = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 500;
+  return ScreenText(scene, nullptr, nome, pos, texto, {tamanho, cor, caixa, camadaTexto});
 }
 
 engine::AudioSource* Som(GameObject* o, const char* receita) {
@@ -128,8 +119,7 @@ void BuildCaldeirao(engine::Scene& scene) {
   auto* tema = fundo->AddComponent<Skin::CaldeiraoChanger>();
   tema->background =
       Imagem(fundo, engine::Resources::LoadSprite(CaldeiraoArte::kFundo), 0, {800, 600});
-  // Taps on the screen's background reach nothing of the game below.
-  fundo->AddComponent<engine::Button>(Vec2{800, 600})->layer = kCamada - 1;
+  BlockTapsBelow(fundo, kCamada - 1);
   for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) tema->items.push_back(Caldeira(scene, script, i));
   for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) tema->results.push_back(Numero(scene, i));
   Textos(scene, script);

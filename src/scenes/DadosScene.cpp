@@ -20,6 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
+#include "scenes/BonusScreenParts.h"
 #include "Skin/DadosChanger.h"
 
 namespace scenes {
@@ -44,24 +45,11 @@ const Color kCreme = Color::Hex(0xFFF3D6);
 
 GameObject* Texto(Scene& scene, const std::string& name, Vec2 at, const std::string& text, float size,
                   Color color, Vec2 box = {360, 50}) {
-  GameObject* o = scene.CreateObject(name);
-  o->transform.localPosition = at;
-  auto* t = o->AddComponent<engine::Text>(text);
-  t->fontSize = size;
-  t->color = color;
-  t->size = box;
-  t->layer = 20 * engine::SpriteRenderer::kOrdersPerLayer;
-  return o;
+  const int layer = 20 * engine::SpriteRenderer::kOrdersPerLayer;
+  return ScreenText(scene, nullptr, name, at, text, {size, color, box, layer})->gameObject();
 }
 
-GameObject* Fundo(Scene& scene) {
-  GameObject* o = scene.CreateObject("fundo");
-  o->transform.localPosition = {400, 300};
-  auto* r = o->AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite("Game/telab3"));
-  r->size = {800, 600};
-  r->sortingOrder = -100;
-  return o;
-}
+GameObject* Fundo(Scene& scene) { return ScreenBackground(scene, "Game/telab3", 0, -100); }
 
 void Mesa(Scene& scene) {
   GameObject* mesa = scene.CreateObject("mesa");

@@ -7,6 +7,7 @@
 
 #include "bonus/common/ArteBonus.h"
 #include "bonus/dobra/DobraArte.h"
+#include "scenes/BonusScreenParts.h"
 #include "bonus/dobra/ScriptDobra.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
@@ -28,27 +29,17 @@ const engine::Color kOuro = engine::Color::Hex(0xffd34d);
 const engine::Color kBranco = engine::Color::Hex(0xffffff);
 
 GameObject* Objeto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos) {
-  GameObject* o = scene.CreateObject(nome, pai);
-  o->tag = ScriptDobra::kTag;
-  o->transform.localPosition = pos;
-  return o;
+  return ScreenObject(scene, pai, nome, pos, ScriptDobra::kTag);
 }
 
 engine::Text* Texto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos,
                     const std::string& texto, float tamanho, engine::Color cor, Vec2 caixa) {
-  auto* t = Objeto(scene, pai, nome, pos)->AddComponent<engine::Text>(texto);
-  t->fontSize = tamanho;
-  t->color = cor;
-  t->size = caixa;
-  t->layer = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 20;
-  return t;
+  const int camadaTexto = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 20;
+  return ScreenText(scene, pai, nome, pos, texto, {tamanho, cor, caixa, camadaTexto}, ScriptDobra::kTag);
 }
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem) {
-  auto* r = o->AddComponent<engine::SpriteRenderer>(std::move(sprite));
-  r->sortingLayer = kCamada;
-  r->sortingOrder = ordem;
-  return r;
+  return ScreenImage(o, std::move(sprite), kCamada, ordem);
 }
 
 // The reveal animator: closed, then the win (state 1) or the loss (state 2) clip, held at its end.
@@ -120,9 +111,7 @@ void BuildDobra(engine::Scene& scene) {
   auto* script = raiz->AddComponent<ScriptDobra>();
   GameObject* fundo = Objeto(scene, raiz, "fundo", {400, 300});
   Imagem(fundo, engine::Resources::LoadSprite(DobraArte::kFundo), 0)->size = {800, 600};
-  // Taps on the screen's background reach nothing of the game below.
-  auto* bloqueio = fundo->AddComponent<engine::Button>(Vec2{800, 600});
-  bloqueio->layer = kCamada - 1;
+  BlockTapsBelow(fundo, kCamada - 1);
   Textos(scene, raiz, script);
   for (int i = 0; i < ScriptDobra::kMorangos; ++i) Morango(scene, raiz, script, i);
   Voltar(scene, raiz, script);

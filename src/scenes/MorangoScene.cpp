@@ -7,6 +7,7 @@
 
 #include "bonus/morango/MorangoArte.h"
 #include "bonus/morango/ScriptMorango.h"
+#include "scenes/BonusScreenParts.h"
 #include "Skin/MorangoChanger.h"
 #include "Skin/ScreenLayout.h"
 #include "platform/Scene.h"
@@ -28,23 +29,13 @@ const engine::Color kVermelho = engine::Color::Hex(0xff6b3d);
 const engine::Color kSombra = engine::Color::Hex(0x1a0826, 0.9f);
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
-  auto* r = o->AddComponent<engine::SpriteRenderer>(std::move(sprite));
-  r->sortingLayer = kCamada;
-  r->sortingOrder = ordem;
-  r->size = tamanho;
-  return r;
+  return ScreenImage(o, std::move(sprite), kCamada, ordem, tamanho);
 }
 
 engine::Text* Texto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos,
                     const std::string& texto, float tamanho, engine::Color cor, Vec2 caixa) {
-  GameObject* o = scene.CreateObject(nome, pai);
-  o->transform.localPosition = pos;
-  auto* t = o->AddComponent<engine::Text>(texto);
-  t->fontSize = tamanho;
-  t->color = cor;
-  t->size = caixa;
-  t->layer = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 500;
-  return t;
+  const int camadaTexto = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 500;
+  return ScreenText(scene, pai, nome, pos, texto, {tamanho, cor, caixa, camadaTexto});
 }
 
 engine::AudioSource* Som(engine::Scene& scene, const char* nome, const char* receita) {
@@ -113,8 +104,7 @@ void BuildMorango(engine::Scene& scene) {
   auto* tema = fundo->AddComponent<Skin::MorangoChanger>();
   tema->background =
       Imagem(fundo, engine::Resources::LoadSprite(MorangoArte::kFundo), 0, {800, 600});
-  // Taps on the screen's background reach nothing of the game below.
-  fundo->AddComponent<engine::Button>(Vec2{800, 600})->layer = kCamada - 1;
+  BlockTapsBelow(fundo, kCamada - 1);
   tema->items.push_back(Seletor(scene, script));
   for (int n = 0; n < ScriptMorango::kMorangos; ++n) tema->items.push_back(Morango(scene, script, n));
   Textos(scene, script);

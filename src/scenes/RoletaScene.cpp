@@ -17,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
+#include "scenes/BonusScreenParts.h"
 #include "Skin/RoletaChanger.h"
 
 namespace scenes {
@@ -38,24 +39,10 @@ const Color kCreme = Color::Hex(0xFFF3D6);
 
 GameObject* Texto(Scene& scene, const std::string& name, Vec2 at, const std::string& text, float size,
                   Color color, Vec2 box = {220, 50}, GameObject* parent = nullptr) {
-  GameObject* o = scene.CreateObject(name, parent);
-  o->transform.localPosition = at;
-  auto* t = o->AddComponent<engine::Text>(text);
-  t->fontSize = size;
-  t->color = color;
-  t->size = box;
-  t->layer = kTextLayer;
-  return o;
+  return ScreenText(scene, parent, name, at, text, {size, color, box, kTextLayer})->gameObject();
 }
 
-GameObject* Fundo(Scene& scene) {
-  GameObject* o = scene.CreateObject("fundo");
-  o->transform.localPosition = {400, 300};
-  auto* r = o->AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite("Game/tela25b2"));
-  r->size = {800, 600};
-  r->sortingOrder = -100;
-  return o;
-}
+GameObject* Fundo(Scene& scene) { return ScreenBackground(scene, "Game/tela25b2", 0, -100); }
 
 // Without wheel art the sector numbers are drawn on the wheel, turning with it.
 void Numeros(Scene& scene, GameObject* roda) {

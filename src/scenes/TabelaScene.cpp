@@ -7,6 +7,7 @@
 #include "bonus/tabela/PaginaAtiva.h"
 #include "bonus/tabela/TabelaPaginas.h"
 #include "bonus/tabela/TabelaScript.h"
+#include "scenes/BonusScreenParts.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 
@@ -45,22 +46,14 @@ constexpr float kMargem = 30;
 constexpr float kLinhaAltura = 21;
 
 GameObject* Objeto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos) {
-  GameObject* o = scene.CreateObject(nome, pai);
-  o->tag = TabelaScript::kTag;
-  o->transform.localPosition = pos;
-  return o;
+  return ScreenObject(scene, pai, nome, pos, TabelaScript::kTag);
 }
 
 engine::Text* Texto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos,
                     const std::string& texto, float tamanho, engine::Color cor, Vec2 caixa,
                     engine::TextAlign alinha = engine::TextAlign::MiddleCenter) {
-  auto* t = Objeto(scene, pai, nome, pos)->AddComponent<engine::Text>(texto);
-  t->fontSize = tamanho;
-  t->color = cor;
-  t->size = caixa;
-  t->alignment = alinha;
-  t->layer = kCamadaTexto;
-  return t;
+  return ScreenText(scene, pai, nome, pos, texto, {tamanho, cor, caixa, kCamadaTexto, alinha},
+                    TabelaScript::kTag);
 }
 
 // The picture of symbol index k as the reels show it in the middle row, or a placeholder.
