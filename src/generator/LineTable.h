@@ -4,6 +4,7 @@
 // columns (rows 0, 1, 2 of reels 0 to 4).
 #pragma once
 #include <array>
+#include <cstddef>
 
 namespace slotmath {
 
@@ -66,6 +67,22 @@ inline constexpr std::array<std::array<int, 5>, kPlacementRows> kPlacement = {{
     {3, 6, 9, 11, 13},
     {3, 5, 8, 11, 13},
 }};
+
+// Slots: the bits of the lines in evaluation order. Lines 1 … 20 are slots 0 … 19, the columns
+// 21 … 25 slots 20 … 24, lines 26 … 30 slots 25 … 29; the line number of slot i is i + 1.
+inline constexpr int kSlots = 30;
+
+// True for the slots of the reel columns.
+constexpr bool IsColumnSlot(int slot) { return slot >= 20 && slot < 25; }
+
+// Positions of the cells of a slot's line on reels 0 … 4 (a column: its rows 0, 1, 2 and 0, 0).
+constexpr std::array<int, 5> SlotPositions(int slot) {
+  if (IsColumnSlot(slot)) {
+    const auto& c = kColumns[static_cast<std::size_t>(slot - 20)].positions;
+    return {c[0], c[1], c[2], c[0], c[0]};
+  }
+  return kFiveCell[static_cast<std::size_t>(slot < 20 ? slot : slot - 5)].positions;
+}
 
 // Accessors of the three tables.
 constexpr const std::array<FiveCellLine, kFiveCellLines>& FiveCellLines() { return kFiveCell; }

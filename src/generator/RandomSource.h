@@ -52,16 +52,23 @@ class RandomSource {
   // out[i] := Next(bounds[i]) for i = 0 … N−1 in order (every bound ≥ 2), two words at a time.
   template <int N>
   void NextMany(const std::uint32_t (&bounds)[N], int (&out)[N]) {
-    if (!spareLeft_) {
-      PairsFrom<0>(bounds, out);
+    DrawMany<N>([&bounds](int i) { return bounds[i]; }, [&out](int i, int draw) { out[i] = draw; });
+  }
+
+  // Calls use(i, Next(bound(i))) for i = 0 … N−1 (every bound(i) ≥ 2), two words per output.
+  // A rejection is so rare (below 2^-24 per draw for bounds under 256) that the batch is drawn
+  // with Lemire's multiply alone under one combined test; when some draw may have been
+  // rejected, the source goes back to its state before the batch and calls use again for every
+  // i with the exact draws. So use must only store (a second call for i overrides the first).
+  // With a constant bound function the compiler folds the bounds into the code.
+  template <int N, class Bound, class Use>
+  void DrawMany(const Bound& bound, Use&& use) {
+    const RandomSource start = *this;
+    const bool clean = spareLeft_ ? SpareThenPairs<N>(bound, use) : PairsFrom<0, N>(bound, use);
+    if (clean) [[likely]]
       return;
-    }
-    out[0] = Next(static_cast<int>(bounds[0]));
-    if (spareLeft_) {  // that draw was rejected and opened a new output
-      for (int i = 1; i < N; ++i) out[i] = Next(static_cast<int>(bounds[i]));
-      return;
-    }
-    PairsFrom<1>(bounds, out);
+    *this = start;
+    for (int i = 0; i < N; ++i) use(i, Next(static_cast<int>(bound(i))));
   }
 
   // Advances the state by 2^128 draws (for non-overlapping parallel streams).
@@ -70,27 +77,48 @@ class RandomSource {
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-  // NextMany from entry First on, with no spare word pending: both words of each output, the
-  // high half first; a possible rejection falls back to one word at a time.
-  template <int First, int N>
-  void PairsFrom(const std::uint32_t (&bounds)[N], int (&out)[N]) {
+  // Lemire's multiply alone: out := ⌊w · bound / 2^32⌋. Returns 1 when the low word of the
+  // product is below the bound, the only case in which the exact draw might reject w.
+  static unsigned Take(std::uint32_t w, std::uint32_t bound, int& out) {
+    const std::uint64_t m = static_cast<std::uint64_t>(w) * bound;
+    out = static_cast<int>(m >> 32);
+    return static_cast<std::uint32_t>(m) < bound ? 1u : 0u;
+  }
+
+  // DrawMany with the pending spare word for entry 0, then new outputs for the rest; true when
+  // no draw was suspect (see Take).
+  template <int N, class Bound, class Use>
+  bool SpareThenPairs(const Bound& bound, Use& use) {
+    spareLeft_ = false;
+    int draw;
+    const unsigned suspect = Take(spare_, bound(0), draw);
+    use(0, draw);
+    return PairsFrom<1, N>(bound, use) && suspect == 0;
+  }
+
+  // DrawMany from entry First on with no spare word pending: both words of each output, the
+  // high half first; an odd last entry takes the high half of one more output and leaves its
+  // low half spare. True when no draw was suspect; the flags are gathered without branches.
+  template <int First, int N, class Bound, class Use>
+  bool PairsFrom(const Bound& bound, Use& use) {
+    unsigned suspect = 0;
+    int draw;
 #pragma GCC unroll 16
     for (int i = First; i + 1 < N; i += 2) {
       const std::uint64_t x = NextU64();
-      const std::uint64_t m0 = (x >> 32) * bounds[i];
-      const std::uint64_t m1 = (x & 0xFFFFFFFFull) * bounds[i + 1];
-      if (static_cast<std::uint32_t>(m0) < bounds[i] ||
-          static_cast<std::uint32_t>(m1) < bounds[i + 1]) [[unlikely]] {
-        spare_ = static_cast<std::uint32_t>(x);
-        spareLeft_ = true;
-        out[i] = Bounded(static_cast<std::uint32_t>(x >> 32), bounds[i]);
-        for (int k = i + 1; k < N; ++k) out[k] = Next(static_cast<int>(bounds[k]));
-        return;
-      }
-      out[i] = static_cast<int>(m0 >> 32);
-      out[i + 1] = static_cast<int>(m1 >> 32);
+      suspect |= Take(static_cast<std::uint32_t>(x >> 32), bound(i), draw);
+      use(i, draw);
+      suspect |= Take(static_cast<std::uint32_t>(x), bound(i + 1), draw);
+      use(i + 1, draw);
     }
-    if constexpr ((N - First) % 2 == 1) out[N - 1] = Next(static_cast<int>(bounds[N - 1]));
+    if constexpr ((N - First) % 2 == 1) {
+      const std::uint64_t x = NextU64();
+      suspect |= Take(static_cast<std::uint32_t>(x >> 32), bound(N - 1), draw);
+      use(N - 1, draw);
+      spare_ = static_cast<std::uint32_t>(x);
+      spareLeft_ = true;
+    }
+    return suspect == 0;
   }
 
   // Lemire's draw in 0 … bound−1 from the word w, taking further words while w is rejected.

@@ -15,6 +15,8 @@
 #include <cstdint>
 
 #include "generator/BandTables.h"
+#include "generator/CellMaps.h"
+#include "generator/HitFinder.h"
 #include "generator/LineTable.h"
 #include "generator/PayTable.h"
 
@@ -97,50 +99,28 @@ inline const char* AvoidedJackpotLog(const SpinTotals& totals) {
   return nullptr;
 }
 
-// The cells of each symbol value in a working grid: of[v] has bit p−1 set when position p holds
-// value v (1 … 10); of[0] stays empty and values outside 1 … 10 go to of[11].
-struct CellMaps {
-  std::uint32_t of[kSymbols + 2] = {};
-  // Index of a value in `of` (0 for values outside 1 … 10).
-  static unsigned Index(int v) {
-    return static_cast<unsigned>(v) <= static_cast<unsigned>(kSymbols) ? static_cast<unsigned>(v)
-                                                                       : 0u;
-  }
-};
-
-// The cell maps of a working grid.
-CellMaps MapCells(const int* tabela);
-
 class SpinKernel {
  public:
-  // Slot (bit) of a line in evaluation order: lines 1 … 20 are slots 0 … 19, the columns 21 … 25
-  // slots 20 … 24, lines 26 … 30 slots 25 … 29. The line number of slot i is i + 1.
-  static constexpr int kSlots = 30;
+  // Slots of the lines in evaluation order (see LineTable.h).
+  static constexpr int kSlots = slotmath::kSlots;
 
-  // The kernel with its draw and count tables (built once).
+  // The kernel with its count and pay tables (built once).
   static const SpinKernel& Get();
 
   // Draw bound of a reel in a band set.
-  int DrawBound(BandSet set, int reel) const {
-    return static_cast<int>(reels_[Index(set)].bounds[reel * kRows]);
+  static int DrawBound(BandSet set, int reel) {
+    return Bands(set)[static_cast<std::size_t>(reel)].drawBound;
   }
 
   // Fills positions 1 … 15: reel 0 rows 0 … 2, then reel 1, …; fech[1 … 3] keep the raw draws of
   // the last reel filled; maps receives the cells of each value.
   template <class Rng>
-  void Fill(Rng& rng, BandSet set, int* tabela, int* fech, CellMaps& maps) const {
-    const Reels& reels = reels_[Index(set)];
-    Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
-    int draw[kCells];
-    local.NextMany(reels.bounds, draw);
-    rng = local;
-    maps = CellMaps{};
-    for (int i = 0; i < kCells; ++i) {
-      const int v = reels.value[i / kRows][draw[i]];
-      tabela[i + 1] = v;
-      maps.of[v] |= 1u << i;
+  static void Fill(Rng& rng, BandSet set, int* tabela, int* fech, CellMaps& maps) {
+    if (set == BandSet::Easy) {
+      FillFrom<BandSet::Easy>(rng, tabela, fech, maps);
+    } else {
+      FillFrom<BandSet::Hard>(rng, tabela, fech, maps);
     }
-    for (int k = 1; k <= kRows; ++k) fech[k] = draw[kCells - kRows + k - 1];
   }
 
   // Adds the effect of a five-cell line holding c0 … c4 to the tally and reports its record.
@@ -172,12 +152,11 @@ class SpinKernel {
   // The same with the grid's cell maps at hand.
   template <class Sink>
   SpinTotals Evaluate(const CellMaps& maps, int aposta, int linhas, Sink& sink) const {
-    const Hits hits = FindHits(maps, PlayedSlots(linhas));
+    const HitFinder::Hits hits = finder_.Find(maps, PlayedSlots(linhas));
     std::uint64_t sum = 0;  // packed sum of the awards (see Packed)
     for (std::uint32_t left = hits.slots; left; left &= left - 1) {
       const int slot = std::countr_zero(left);
-      int v = 0;
-      for (int j = 0; j < 4; ++j) v |= static_cast<int>((hits.valueBits[j] >> slot) & 1u) << j;
+      const int v = hits.ValueAt(slot);
       const std::uint32_t cells = maps.of[v];
       const unsigned mask = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
       const int column = IsColumnSlot(slot) ? 1 : 0;
@@ -209,7 +188,7 @@ class SpinKernel {
   }
 
   // True for the slots of the reel columns.
-  static constexpr bool IsColumnSlot(int slot) { return slot >= 20 && slot < 25; }
+  static constexpr bool IsColumnSlot(int slot) { return slotmath::IsColumnSlot(slot); }
   // Bits of the slots that a spin of `linhas` lines evaluates.
   static constexpr std::uint32_t PlayedSlots(int linhas) {
     std::uint32_t bits = (1u << PlainLinesEvaluated(linhas)) - 1;
@@ -218,57 +197,29 @@ class SpinKernel {
     return bits;
   }
 
-  // The played slots of a grid that hold enough cells of one value to pay, in a pattern that may
-  // pay (slots sure to pay nothing are left out), and that value.
-  struct Hits {
-    std::uint32_t slots = 0;          // bits of those slots
-    std::uint32_t valueBits[4] = {};  // bit j of the value that fills each of them
-  };
-  // Finds them: per value, the map of its cells gives the count of its cells on every line at
-  // once through two count tables (bit-sliced, one bit per slot).
-  Hits FindHits(const CellMaps& maps, std::uint32_t played) const {
-    static_assert(kSymbols == 10, "one step per symbol value");
-    Hits h;
-    HitsOf<1>(maps.of[1], h);
-    HitsOf<2>(maps.of[2], h);
-    HitsOf<3>(maps.of[3], h);
-    HitsOf<4>(maps.of[4], h);
-    HitsOf<5>(maps.of[5], h);
-    HitsOf<6>(maps.of[6], h);
-    HitsOf<7>(maps.of[7], h);
-    HitsOf<8>(maps.of[8], h);
-    HitsOf<9>(maps.of[9], h);
-    HitsOf<10>(maps.of[10], h);
-    h.slots &= played;
-    return h;
-  }
-
-  // How the five-cell lines of a symbol value can pay: with three cells anywhere, with three
-  // cells one of which is on reel 2, or only with four or more.
-  enum class HitKind { AnyThree, ThreeWithReel2, FourOrMore };
-  static constexpr HitKind KindOf(int v) {
-    bool some = false, needsReel2 = true;
-    for (unsigned mask = 0; mask < 32; ++mask) {
-      if (std::popcount(mask) != 3) continue;
-      for (const LineRule& rule : kLineRules) {
-        if (rule.symbol == v && Matches(rule.match, mask)) {
-          some = true;
-          needsReel2 = needsReel2 && (mask & 0b00100u);
-        }
-      }
-    }
-    return !some ? HitKind::FourOrMore : needsReel2 ? HitKind::ThreeWithReel2 : HitKind::AnyThree;
-  }
-
  private:
   static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
-  static constexpr int kMaxDraw = 128;
   static constexpr int kCells = kReels * kRows;
-  // A band set ready to draw: the draw bound of each cell in draw order, the value of each draw.
-  struct Reels {
-    std::uint32_t bounds[kCells] = {};
-    std::array<std::array<std::uint8_t, kMaxDraw>, kReels> value{};
-  };
+
+  // Fill for one band set: its draw bounds and values are constants of the code. The draws go
+  // straight into the grid (a replayed batch writes every entry again, see DrawMany); the cell
+  // maps are made from a byte copy of the grid.
+  template <BandSet S, class Rng>
+  static void FillFrom(Rng& rng, int* tabela, int* fech, CellMaps& maps) {
+    std::uint8_t cells[16] = {};
+    Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
+    local.template DrawMany<kCells>(
+        [](int i) { return kBandLookup<S>.bounds[static_cast<std::size_t>(i)]; },
+        [&](int i, int draw) {
+          const std::uint8_t v = kBandLookup<S>.value[static_cast<std::size_t>(i / kRows)]
+                                                     [static_cast<std::size_t>(draw)];
+          cells[i] = v;
+          tabela[i + 1] = v;
+          if (i >= kCells - kRows) fech[i - (kCells - kRows) + 1] = draw;
+        });
+    rng = local;
+    MapValues(cells, maps);
+  }
 
   // Fields of a packed award (one 64-bit word, summed over the lines of a spin): shift and width.
   static constexpr int kPayShift = 0;            // 20 bits: pay multiplier
@@ -282,7 +233,6 @@ class SpinKernel {
   static constexpr int kDiceShift = 60;      // 3 bits: dice columns
 
   SpinKernel();
-  static int Index(BandSet set) { return set == BandSet::Easy ? 1 : 0; }
   // The packed word of an award.
   static std::uint64_t Packed(const SlotAward& a);
   // The tally of a packed sum.
@@ -290,42 +240,7 @@ class SpinKernel {
   // Jackpot combination bits of a packed sum.
   static unsigned Combos(std::uint64_t sum);
 
-  // Count table entries: per slot (bit), the count of its line's cells in a map part as two bits
-  // (bit0, bit1), and for the reels 0–2 part the slots whose reel-2 cell is in it. A column slot
-  // sums to four or five when its reel is full and to at most two otherwise.
-  struct LeftCounts {
-    std::uint32_t bit0 = 0, bit1 = 0, reel2 = 0, unused = 0;
-  };
-  struct RightCounts {
-    std::uint32_t bit0 = 0, bit1 = 0;
-  };
-
-  // Adds the slots that value V may win with the cells of `map` to the hits.
-  template <int V>
-  void HitsOf(std::uint32_t map, Hits& h) const {
-    const LeftCounts& e = left_[map & 511u];
-    const RightCounts& f = right_[(map >> 9) & 63u];
-    std::uint32_t found;
-    if constexpr (KindOf(V) == HitKind::AnyThree) {
-      // a (0 … 3) + b (0 … 2) ≥ 3: a = 3; a = 2 and b ≥ 1; a = 1 and b = 2.
-      found = (e.bit1 & (e.bit0 | f.bit0 | f.bit1)) | (e.bit0 & f.bit1);
-    } else {
-      // a + b ≥ 4: a = 3 and b ≥ 1; a = 2 and b = 2.
-      found = (e.bit1 & e.bit0 & (f.bit0 | f.bit1)) | (e.bit1 & f.bit1);
-      if constexpr (KindOf(V) == HitKind::ThreeWithReel2) {
-        found |= ((e.bit1 & (e.bit0 | f.bit0 | f.bit1)) | (e.bit0 & f.bit1)) & e.reel2;
-      }
-    }
-    h.slots |= found;
-    if constexpr (V & 1) h.valueBits[0] |= found;
-    if constexpr (V & 2) h.valueBits[1] |= found;
-    if constexpr (V & 4) h.valueBits[2] |= found;
-    if constexpr (V & 8) h.valueBits[3] |= found;
-  }
-
-  std::array<Reels, 2> reels_{};         // [hard, easy]
-  std::array<LeftCounts, 512> left_{};   // per map of reels 0–2
-  std::array<RightCounts, 64> right_{};  // per map of reels 3–4
+  HitFinder finder_;
   // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
   // (kColumnMask for a column slot).
   std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};

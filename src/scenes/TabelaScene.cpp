@@ -7,9 +7,9 @@
 #include "bonus/tabela/PaginaAtiva.h"
 #include "bonus/tabela/TabelaPaginas.h"
 #include "bonus/tabela/TabelaScript.h"
-#include "scenes/BonusScreenParts.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scenes/BonusScreenParts.h"
 
 namespace scenes {
 

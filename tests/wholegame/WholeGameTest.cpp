@@ -15,9 +15,11 @@
 // the seed of every draw: MORVANE_SOAK_SEED.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "CabinetPlayer.h"

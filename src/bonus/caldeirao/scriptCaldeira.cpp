@@ -7,6 +7,7 @@
 #include "bonus/caldeirao/caldCtrl.h"
 #include "bonus/caldeirao/numCtrl.h"
 #include "bonus/common/ContagemPagamento.h"
+#include "bonus/common/LigacaoJogo.h"
 #include "game/MainScript.h"
 #include "generator/GeneratorNew2.h"
 #include "generator/RandomSource.h"
@@ -30,13 +31,6 @@ bool scriptCaldeira::RodadaAbobora() { return Variaveis::isAbobora; }
 
 int scriptCaldeira::Sorteia(int n) { return rng_ ? rng_->Next(n) : 0; }
 
-GameObject* scriptCaldeira::NaCena(const std::string& nome) const {
-  if (!gameObject() || !gameObject()->scene()) return nullptr;
-  for (GameObject* o : gameObject()->scene()->Objects())
-    if (o->name == nome && !o->isDestroyed()) return o;
-  return nullptr;
-}
-
 void scriptCaldeira::Escreve(engine::Text* t, int valor) {
   if (t) t->text = std::to_string(valor);
 }
@@ -47,11 +41,8 @@ void scriptCaldeira::Start() {
   abriu = false;
   valorAberto = 0;
   engine::Application::SetTargetFrameRate(kFrameRate);
-  if (GameObject* cam = GameObject::Find("Main Camera")) {
-    main = cam->GetComponent<MainScript>();
-    gen = cam->GetComponent<GeneratorNew2>();
-  }
-  if (!main) Debug::LogError("Caldeirao: no round controller on 'Main Camera'");
+  main = bonus::Controlador("Caldeirao");
+  gen = main ? main->gen : nullptr;
   dbProprio_ = std::make_unique<Database>();
   dbase = dbProprio_.get();
   const bool abobora = RodadaAbobora();
@@ -81,8 +72,8 @@ void scriptCaldeira::EscolheValor(std::uint64_t semente) {
 
 void scriptCaldeira::AchaCaldeiras() {
   for (int i = 0; i < kCaldeiras; ++i) {
-    GameObject* c = NaCena(kPrefixoCaldeira + std::to_string(i));
-    GameObject* n = NaCena(kPrefixoNumero + std::to_string(i));
+    GameObject* c = bonus::NaCena(*this, kPrefixoCaldeira + std::to_string(i));
+    GameObject* n = bonus::NaCena(*this, kPrefixoNumero + std::to_string(i));
     caldeira[i] = c ? c->GetComponent<caldCtrl>() : nullptr;
     numero[i] = n ? n->GetComponent<numCtrl>() : nullptr;
     if (!caldeira[i] || !numero[i])

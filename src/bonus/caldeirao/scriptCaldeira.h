@@ -137,8 +137,6 @@ class scriptCaldeira : public engine::Component {
   // The first run of the finish routine.
   void PrimeiraAbertura();
   void Escreve(engine::Text* t, int valor);
-  // A named object of this scene, or null.
-  engine::GameObject* NaCena(const std::string& nome) const;
 
   std::unique_ptr<Database> dbProprio_;
   std::unique_ptr<RandomSource> rng_;

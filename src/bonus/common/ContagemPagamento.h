@@ -31,9 +31,9 @@ class ContagemPagamento {
   // Number of steps that count an amount of credits (0 for 0 or less).
   static int Passos(int restante);
 
-  // The payment routine: takes a step, reports it, and waits 0.05 s before the next one until
-  // nothing is left; the last step is reported in the frame it is taken, with no wait after it.
-  // Started by the bonus game that owns the payment (its StartRoutine), which the callback serves.
+  // The payment routine of a total (credits): takes a step, reports it, and waits 0.05 s before
+  // the next one until nothing is left; the last step is reported in the frame it is taken, with
+  // no wait after it. The bonus game starts it as its own routine and moves the money in porPasso.
   static engine::Routine Paga(int total, PorPasso porPasso);
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bonus/common/ContadorPremio.h"
+#include "bonus/common/LigacaoJogo.h"
 #include "bonus/dados/DadosNum.h"
 #include "game/MainScript.h"
 #include "platform/Animator.h"
@@ -23,12 +24,8 @@ constexpr engine::Key kTeclas[ScriptDados::kDados] = {engine::Key::Y, engine::Ke
 
 void ScriptDados::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
-  if (engine::GameObject* cam = engine::GameObject::Find("Main Camera"))
-    main = cam->GetComponent<MainScript>();
-  if (!main) engine::Debug::LogError("ScriptDados: no MainScript on 'Main Camera'; the prize is 0");
-  engine::GameObject* db = engine::GameObject::FindWithTag("Dbase");
-  dbase = db ? db->GetComponent<Database>() : nullptr;
-  if (!dbase) dbase = &ownDb_;
+  main = bonus::Controlador("ScriptDados");  // without it the prize is 0
+  dbase = bonus::Base(ownDb_);
   dPremio = main ? main->premio : 0;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   ShowPremio();

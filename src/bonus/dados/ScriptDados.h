@@ -5,6 +5,7 @@
 // of the chosen die after the pick ends the game; later contacts are ignored.
 #pragma once
 #include <array>
+#include <memory>
 
 #include "bonus/dados/DadosSorteio.h"
 #include "platform/Event.h"
@@ -99,5 +100,5 @@ class ScriptDados : public engine::Component {
   void ShowPremio();
   void FindDados();
   engine::Rigidbody2D* Corpo(int d) const;
-  Database ownDb_;
+  std::unique_ptr<Database> ownDb_;
 };

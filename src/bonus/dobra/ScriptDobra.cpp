@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bonus/common/LigacaoJogo.h"
 #include "bonus/dobra/DobraArte.h"
 #include "game/MainScript.h"
 #include "platform/Animator.h"
@@ -52,13 +53,8 @@ void ScriptDobra::Start() {
 }
 
 void ScriptDobra::Encontra() {
-  if (GameObject* camera = GameObject::Find("Main Camera")) main = camera->GetComponent<MainScript>();
-  if (!main) engine::Debug::LogError("Dobra: no round controller on \"Main Camera\"");
-  if (GameObject* db = GameObject::FindWithTag("Dbase")) dbase = db->GetComponent<Database>();
-  if (!dbase) {
-    dbPropria_ = std::make_unique<Database>();
-    dbase = dbPropria_.get();
-  }
+  main = bonus::Controlador("Dobra");
+  dbase = bonus::Base(dbPropria_);
   for (int i = 0; i < kMorangos; ++i) {
     const std::string n = std::to_string(i);
     if (GameObject* m = GameObject::Find(DobraArte::kMorango + n))

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bonus/common/ContagemPagamento.h"
+#include "bonus/common/LigacaoJogo.h"
 #include "game/MainScript.h"
 #include "generator/RandomSource.h"
 #include "platform/Animator.h"
@@ -52,24 +53,12 @@ engine::Vec2 ScriptMorango::PosicaoMorango(int n) const {
 
 int ScriptMorango::Trigger() const { return main ? main->bonusToCall[0] : 0; }
 
-GameObject* ScriptMorango::NaCena(const char* nome) const {
-  if (!gameObject() || !gameObject()->scene()) return nullptr;
-  for (GameObject* o : gameObject()->scene()->Objects())
-    if (o->name == nome && !o->isDestroyed()) return o;
-  return nullptr;
-}
-
 // ---- Start and frame ---------------------------------------------------------------------------
 
 void ScriptMorango::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
-  if (GameObject* cam = GameObject::Find("Main Camera")) main = cam->GetComponent<MainScript>();
-  if (!main) Debug::LogError("Morango: no round controller on 'Main Camera'");
-  if (GameObject* db = GameObject::FindWithTag("Dbase")) dbase = db->GetComponent<Database>();
-  if (!dbase) {
-    dbProprio_ = std::make_unique<Database>();
-    dbase = dbProprio_.get();
-  }
+  main = bonus::Controlador("Morango");
+  dbase = bonus::Base(dbProprio_);
 
   moraPrizeValues = {2, 5, 10, 20, 50, 100, 0};
   moraPrizes = TabuleiroInicial();
@@ -78,7 +67,7 @@ void ScriptMorango::Start() {
 
   for (engine::Text* t : premios)
     if (t) t->text.clear();
-  seletor = NaCena(kSeletor);
+  seletor = bonus::NaCena(*this, kSeletor);
   if (seletor) seletor->SetActive(main && main->keyboard);
   Escreve(txtBonus, 0);
   morPos = {stX, stY};

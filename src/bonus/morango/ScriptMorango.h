@@ -168,8 +168,6 @@ class ScriptMorango : public engine::Component {
   // Sets the "state" parameter of strawberry n.
   void Estado(int n, int valor);
   void Escreve(engine::Text* t, int valor);
-  // A named object of this scene, or null.
-  engine::GameObject* NaCena(const char* nome) const;
 
   std::unique_ptr<Database> dbProprio_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bonus/common/ContadorPremio.h"
+#include "bonus/common/LigacaoJogo.h"
 #include "bonus/roleta/RoletaCtrl.h"
 #include "game/MainScript.h"
 #include "platform/Engine.h"
@@ -16,12 +17,8 @@
 #include "store/Variaveis.h"
 
 void RoletaScript::Start() {
-  if (engine::GameObject* cam = engine::GameObject::Find("Main Camera"))
-    main = cam->GetComponent<MainScript>();
-  if (!main) engine::Debug::LogError("RoletaScript: no MainScript on 'Main Camera'; the prize is 0");
-  engine::GameObject* db = engine::GameObject::FindWithTag("Dbase");
-  dbase = db ? db->GetComponent<Database>() : nullptr;
-  if (!dbase) dbase = &ownDb_;
+  main = bonus::Controlador("RoletaScript");  // without it the prize is 0
+  dbase = bonus::Base(ownDb_);
   if (!roleta)
     if (RoletaCtrl* ctrl = engine::GameObject::FindObjectOfType<RoletaCtrl>()) roleta = ctrl->gameObject();
   engine::Application::SetTargetFrameRate(kFrameRate);

@@ -3,6 +3,8 @@
 // sector whose number multiplies the pending prize of the round controller. The sector is drawn
 // when the scene starts (`CalculaRoleta`); the moment of the stop does not change it.
 #pragma once
+#include <memory>
+
 #include "bonus/roleta/RoletaSorteio.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
@@ -87,5 +89,5 @@ class RoletaScript : public engine::Component {
 
  private:
   void ShowPremio();
-  Database ownDb_;
+  std::unique_ptr<Database> ownDb_;
 };

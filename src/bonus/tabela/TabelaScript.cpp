@@ -1,6 +1,7 @@
 // The pay-table screen: page cycle, input and the way back to the game.
 #include "bonus/tabela/TabelaScript.h"
 
+#include "bonus/common/LigacaoJogo.h"
 #include "game/MainScript.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -13,8 +14,7 @@ using engine::GameObject;
 
 void TabelaScript::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
-  if (GameObject* camera = GameObject::Find("Main Camera")) main = camera->GetComponent<MainScript>();
-  if (!main) engine::Debug::LogError("Tabela: no round controller on \"Main Camera\"");
+  main = bonus::Controlador("Tabela");
   animator = gameObject()->GetComponent<engine::Animator>();
   ti = 0;
   if (animator) animator->SetInteger(kParametro, ti);

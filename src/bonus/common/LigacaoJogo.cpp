@@ -1,0 +1,35 @@
+// The links of a screen loaded over the game to the round controller, the store and its objects.
+#include "bonus/common/LigacaoJogo.h"
+
+#include <string>
+
+#include "game/MainScript.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "store/Database.h"
+
+namespace bonus {
+
+MainScript* Controlador(std::string_view tela) {
+  engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+  MainScript* main = camera ? camera->GetComponent<MainScript>() : nullptr;
+  if (!main) engine::Debug::LogError(std::string(tela) + ": no round controller on 'Main Camera'");
+  return main;
+}
+
+Database* Base(std::unique_ptr<Database>& propria) {
+  if (engine::GameObject* o = engine::GameObject::FindWithTag("Dbase"))
+    if (auto* db = o->GetComponent<Database>()) return db;
+  if (!propria) propria = std::make_unique<Database>();
+  return propria.get();
+}
+
+engine::GameObject* NaCena(const engine::Component& c, std::string_view nome) {
+  if (!c.gameObject() || !c.gameObject()->scene()) return nullptr;
+  for (engine::GameObject* o : c.gameObject()->scene()->Objects())
+    if (o->name == nome && !o->isDestroyed()) return o;
+  return nullptr;
+}
+
+}  // namespace bonus

@@ -1,0 +1,15 @@
+// The cell maps of a working grid.
+#include "generator/CellMaps.h"
+
+namespace slotmath {
+
+CellMaps MapCells(const int* tabela) {
+  CellMaps maps;
+  for (int p = 1; p <= kReels * kRows; ++p) {
+    const unsigned i = CellMaps::Index(tabela[p]);
+    maps.of[i == 0 ? kSymbols + 1 : i] |= 1u << (p - 1);
+  }
+  return maps;
+}
+
+}  // namespace slotmath
