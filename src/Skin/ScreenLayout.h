@@ -152,6 +152,13 @@ inline constexpr engine::Rect kDobraPrizeText{460, 472, 220, 40};
 inline constexpr engine::Rect kDobraBack{610, 536, 160, 52};
 // The keyboard help panel informacao ("Game/dobra_info").
 inline constexpr engine::Rect kDobraInfo{100, 542, 380, 40};
+// The keyboard's selection marker morSel under each strawberry.
+inline constexpr std::array<engine::Rect, 4> kDobraSelect = {{
+    {138, 394, 44, 36},
+    {298, 394, 44, 36},
+    {458, 394, 44, 36},
+    {618, 394, 44, 36},
+}};
 
 // ---- Strawberry pick ("Game/telab") ----
 // The twelve strawberries in board order (rows from the top, four per row).
@@ -190,6 +197,8 @@ inline constexpr engine::Rect kMorangoBonusText{610, 180, 168, 40};
 inline constexpr engine::Rect kMorangoPrizeText{610, 296, 168, 40};
 // Window of txtCredito.
 inline constexpr engine::Rect kMorangoCreditText{610, 412, 168, 40};
+// The end banner txtFim ("Game/morango_fim", carrying "FIM DO BÔNUS"), over the title.
+inline constexpr engine::Rect kMorangoEnd{102, 18, 500, 60};
 
 // ---- Cauldron ("Game/telab2") ----
 // The cauldrons "caldera_0" ... "caldera_4" (and the pumpkins).
@@ -214,6 +223,16 @@ inline constexpr engine::Rect kCaldeiraoBonusText{40, 521, 220, 38};
 inline constexpr engine::Rect kCaldeiraoPrizeText{290, 521, 220, 38};
 // Window of txtCredito.
 inline constexpr engine::Rect kCaldeiraoCreditText{540, 521, 220, 38};
+// Window of the pumpkin round's title (empty in the pot round).
+inline constexpr engine::Rect kCaldeiraoRoundTitle{140, 122, 520, 40};
+// The tag over the chosen cauldron's number display.
+inline constexpr std::array<engine::Rect, 5> kCaldeiraoChoice = {{
+    {34, 174, 124, 22},
+    {186, 174, 124, 22},
+    {338, 174, 124, 22},
+    {490, 174, 124, 22},
+    {642, 174, 124, 22},
+}};
 
 // ---- Dice ("Game/telab3") ----
 // The dice "dado_1" ... "dado_5" where they float before the pick.
@@ -228,6 +247,16 @@ inline constexpr std::array<engine::Rect, 5> kDiceStart = {{
 inline constexpr float kDiceFloorY = 452;
 // Window of txtPremio.
 inline constexpr engine::Rect kDicePrizeText{280, 526, 240, 44};
+// The key of each die, under its ring (keyboard cabinets).
+inline constexpr std::array<engine::Rect, 5> kDiceKeys = {{
+    {140, 208, 40, 24},
+    {260, 208, 40, 24},
+    {380, 208, 40, 24},
+    {500, 208, 40, 24},
+    {620, 208, 40, 24},
+}};
+// Window of the multiplier shown over the fallen die (its x follows the die).
+inline constexpr engine::Rect kDiceResult{320, 306, 160, 64};
 
 // ---- Roulette ("Game/tela25b2") ----
 // The wheel ("Game/roleta"); multiplier k + 1 is under the pointer at rotation 15 k degrees.
@@ -240,6 +269,8 @@ inline constexpr engine::Rect kRoletaMultiplierText{18, 448, 200, 44};
 inline constexpr engine::Rect kRoletaPrizeText{18, 530, 200, 44};
 // The stop button ("Game/parar").
 inline constexpr engine::Rect kRoletaStop{590, 520, 184, 64};
+// Window of the stop key's hint (keyboard cabinets).
+inline constexpr engine::Rect kRoletaKeyHint{510, 540, 76, 24};
 
 // ---- Pay table pages ("Game/tabela1", "Game/tabela2", "Game/tabela3x") ----
 // Window of the page title.
@@ -260,5 +291,9 @@ inline const std::array<std::vector<engine::Rect>, 3> kTabelaCardText = {
 inline constexpr std::array<int, 3> kTabelaLinesPerCard = {4, 4, 2};
 // Window of the notes of the last page.
 inline constexpr engine::Rect kTabelaNotes{30, 526, 740, 50};
+// The menu control ("Game/menu"), left of the title.
+inline constexpr engine::Rect kTabelaMenu{50, 25, 68, 38};
+// The close control ("Game/voltar"), right of the title.
+inline constexpr engine::Rect kTabelaBack{660, 26, 112, 36};
 
 }  // namespace Skin::layout

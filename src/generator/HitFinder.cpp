@@ -65,6 +65,13 @@ HitFinder::HitFinder() {
     weighted_[map] = LeftEntry(map, 2, 2);
   }
   for (unsigned map = 0; map < right_.size(); ++map) right_[map] = RightEntry(map);
+  for (unsigned map = 0; map < 32768; ++map) {
+    const LeftMasks& p = plain_[map & 511], &w = weighted_[map & 511];
+    const RightMasks& b = right_[map >> 9];
+    direct_[0][map] = p.atLeast[2] | (p.atLeast[1] & b.atLeast1) | (p.atLeast[0] & b.atLeast2);
+    direct_[1][map] = w.atLeast[2] | (w.atLeast[1] & b.atLeast1) | (w.atLeast[0] & b.atLeast2);
+    direct_[2][map] = (p.atLeast[2] & b.atLeast1) | (p.atLeast[1] & b.atLeast2);
+  }
 }
 
 }  // namespace slotmath

@@ -86,24 +86,14 @@ class HitFinder {
   // weighted count.
   template <int V>
   void Add(std::uint32_t map, Hits& h) const {
-    const RightMasks& b = right_[map >> 9];
-    std::uint32_t found;
-    if constexpr (KindOf(V) == HitKind::FourOrMore) {
-      const LeftMasks& a = plain_[map & 511u];
-      found = (a.atLeast[2] & b.atLeast1) | (a.atLeast[1] & b.atLeast2);
-    } else {
-      const LeftMasks& a = KindOf(V) == HitKind::AnyThree ? plain_[map & 511u] : weighted_[map & 511u];
-      // plain: a ≥ 3, or a ≥ 2 and b ≥ 1, or a ≥ 1 and b = 2; weighted: the same one higher
-      found = a.atLeast[2] | (a.atLeast[1] & b.atLeast1) | (a.atLeast[0] & b.atLeast2);
-    }
+    const std::uint32_t found = direct_[static_cast<int>(KindOf(V))][map];
     h.slots |= found;
     if constexpr (V & 1) h.valueBits[0] |= found;
     if constexpr (V & 2) h.valueBits[1] |= found;
     if constexpr (V & 4) h.valueBits[2] |= found;
     if constexpr (V & 8) h.valueBits[3] |= found;
   }
-
-  // The entries are set so that a column slot is found exactly when its reel is full.
+  std::array<std::array<std::uint32_t, 32768>, 3> direct_{};
   std::array<LeftMasks, 512> plain_{};     // per map of reels 0–2
   std::array<LeftMasks, 512> weighted_{};  // per map of reels 0–2
   std::array<RightMasks, 64> right_{};     // per map of reels 3–4

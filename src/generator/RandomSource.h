@@ -77,13 +77,15 @@ class RandomSource {
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-  // Lemire's multiply alone: out := ⌊w · bound / 2^32⌋. Returns 1 when the low word of the
-  // product is below the bound, the only case in which the exact draw might reject w.
-  static unsigned Take(std::uint32_t w, std::uint32_t bound, int& out) {
+  // Lemire's multiply alone: out := ⌊w · bound / 2^32⌋. Returns a word whose top bit is set
+  // when the low word of the product is below the bound, the only case in which the exact draw
+  // might reject w (a subtraction, so the flags of a batch are OR-ed without compares).
+  static std::uint64_t Take(std::uint32_t w, std::uint32_t bound, int& out) {
     const std::uint64_t m = static_cast<std::uint64_t>(w) * bound;
     out = static_cast<int>(m >> 32);
-    return static_cast<std::uint32_t>(m) < bound ? 1u : 0u;
+    return (m & 0xFFFFFFFFull) - bound;
   }
+  static constexpr std::uint64_t kSuspect = 1ull << 63;
 
   // DrawMany with the pending spare word for entry 0, then new outputs for the rest; true when
   // no draw was suspect (see Take).
@@ -91,9 +93,9 @@ class RandomSource {
   bool SpareThenPairs(const Bound& bound, Use& use) {
     spareLeft_ = false;
     int draw;
-    const unsigned suspect = Take(spare_, bound(0), draw);
+    const std::uint64_t suspect = Take(spare_, bound(0), draw);
     use(0, draw);
-    return PairsFrom<1, N>(bound, use) && suspect == 0;
+    return PairsFrom<1, N>(bound, use) && (suspect & kSuspect) == 0;
   }
 
   // DrawMany from entry First on with no spare word pending: both words of each output, the
@@ -101,7 +103,7 @@ class RandomSource {
   // low half spare. True when no draw was suspect; the flags are gathered without branches.
   template <int First, int N, class Bound, class Use>
   bool PairsFrom(const Bound& bound, Use& use) {
-    unsigned suspect = 0;
+    std::uint64_t suspect = 0;
     int draw;
 #pragma GCC unroll 16
     for (int i = First; i + 1 < N; i += 2) {
@@ -118,7 +120,7 @@ class RandomSource {
       spare_ = static_cast<std::uint32_t>(x);
       spareLeft_ = true;
     }
-    return suspect == 0;
+    return (suspect & kSuspect) == 0;
   }
 
   // Lemire's draw in 0 … bound−1 from the word w, taking further words while w is rejected.

@@ -1,8 +1,10 @@
 // Builder of the double-up scene "dobra", loaded additively over the game scene: the background,
 // four strawberries with their reveal animators and touch controls, the doubling markers, the
 // credit and prize texts, the leave control, the two sounds and, for keyboard cabinets, the
-// selection marker and the information panel. Every object lives under the root "Dobra", tagged
-// "morango", so leaving the screen destroys it as a whole.
+// selection marker and the information panel. Everything stands where the background picture
+// "Game/telad" expects it (Skin/ScreenLayout.h); the picture carries the title, the hint and the
+// captions of the two windows, the leave and help pictures carry their labels. Every object lives
+// under the root "Dobra", tagged "morango", so leaving the screen destroys it as a whole.
 #include <string>
 
 #include "bonus/common/ArteBonus.h"
@@ -11,6 +13,7 @@
 #include "bonus/dobra/ScriptDobra.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "Skin/ScreenLayout.h"
 
 namespace scenes {
 
@@ -19,14 +22,11 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr float kMorangoY = 300;
-constexpr float kMorangoX[ScriptDobra::kMorangos] = {160, 320, 480, 640};
-constexpr Vec2 kMorangoTamanho{120, 140};
+namespace L = Skin::layout;
 // Above the picture of the game scene: the double-up is drawn on top.
 constexpr int kCamada = 10;
 
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
-const engine::Color kBranco = engine::Color::Hex(0xffffff);
 
 GameObject* Objeto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos) {
   return ScreenObject(scene, pai, nome, pos, ScriptDobra::kTag);
@@ -55,17 +55,20 @@ void Animacao(GameObject* o) {
 
 void Morango(engine::Scene& scene, GameObject* raiz, ScriptDobra* script, int i) {
   const std::string n = std::to_string(i);
-  GameObject* m = Objeto(scene, raiz, DobraArte::kMorango + n, {kMorangoX[i], kMorangoY});
-  Imagem(m, DobraArte::Quadro(DobraArte::kFechado), 5)->size = kMorangoTamanho;
+  const engine::Rect& lugar = L::kDobraStrawberries[i];
+  GameObject* m = Objeto(scene, raiz, DobraArte::kMorango + n, L::Center(lugar));
+  Imagem(m, DobraArte::Quadro(DobraArte::kFechado), 5)->size = L::Size(lugar);
   Animacao(m);
   // The touch control over the strawberry, named after its operation.
   GameObject* toque = Objeto(scene, m, "Abre_no_touch_" + n, {0, 0});
-  auto* b = toque->AddComponent<engine::Button>(kMorangoTamanho);
+  auto* b = toque->AddComponent<engine::Button>(L::Size(lugar));
   b->layer = kCamada;
   b->onClick.AddListener([script, i] { script->Abre_no_touch(i); });
 
-  GameObject* marca = Objeto(scene, raiz, DobraArte::kDobrou + n, {kMorangoX[i], kMorangoY - 110});
-  Imagem(marca, DobraArte::Dobrou(), 8)->size = {90, 60};
+  // The "x2" badge over a strawberry that doubled (a sheet cell, drawn at the cell's size).
+  const engine::Rect& badge = L::kDobraDoubled[i];
+  GameObject* marca = Objeto(scene, raiz, DobraArte::kDobrou + n, L::Center(badge));
+  Imagem(marca, DobraArte::Dobrou(), 8)->size = L::Size(badge);
   marca->SetActive(false);
 }
 
@@ -73,37 +76,38 @@ engine::AudioSource* Som(engine::Scene& scene, GameObject* raiz, const char* nom
   return Objeto(scene, raiz, nome, {})->AddComponent<engine::AudioSource>(ArteBonus::Som(receita));
 }
 
-// Selection marker and key help of the keyboard cabinet.
+// Selection marker (an arrow under the selected strawberry) and the key help panel of the
+// keyboard cabinet; the panel's picture carries the keys.
 void Teclado(engine::Scene& scene, GameObject* raiz, ScriptDobra* s) {
-  GameObject* sel = Objeto(scene, raiz, "morSel", {kMorangoX[0], kMorangoY + 95});
+  const engine::Rect& seletor = L::kDobraSelect[0];
+  GameObject* sel = Objeto(scene, raiz, "morSel", L::Center(seletor));
   auto* seta = sel->AddComponent<engine::Text>("▲");
-  seta->fontSize = 34;
+  seta->fontSize = seletor.h * 0.9f;
   seta->color = kOuro;
+  seta->size = L::Size(seletor);
   seta->layer = engine::SpriteRenderer::kOrdersPerLayer * kCamada + 20;
   s->morSel = sel;
-  GameObject* info = Objeto(scene, raiz, "informacao", {400, 445});
-  Texto(scene, info, "informacao_texto", {0, 0}, "M: escolhe    N: abre    B: sai", 18, kBranco,
-        {500, 30});
+  GameObject* info = Objeto(scene, raiz, "informacao", L::Center(L::kDobraInfo));
+  Imagem(info, engine::Resources::LoadSprite(DobraArte::kInfo), 15)->size = L::Size(L::kDobraInfo);
   s->informacao = info;
 }
 
+// The credit and the pending prize in the two windows of the background.
 void Textos(engine::Scene& scene, GameObject* raiz, ScriptDobra* s) {
-  Texto(scene, raiz, "titulo", {400, 70}, "DOBRE SEU PRÊMIO", 36, kOuro, {600, 50});
-  Texto(scene, raiz, "instrucao", {400, 115}, "Escolha um morango: acerte e o prêmio dobra!", 20,
-        kBranco, {640, 30});
-  Texto(scene, raiz, "rotuloCredito", {200, 500}, "CRÉDITO", 18, kBranco, {200, 26});
-  Texto(scene, raiz, "rotuloPremio", {600, 500}, "PRÊMIO", 18, kBranco, {200, 26});
-  s->txtCredito = Texto(scene, raiz, "txtCredito", {200, 530}, "0", 28, kOuro, {220, 34});
-  s->txtPremio = Texto(scene, raiz, "txtPremio", {600, 530}, "0", 28, kOuro, {220, 34});
+  auto valor = [&](const char* nome, const engine::Rect& janela) {
+    return Texto(scene, raiz, nome, L::Center(janela), "0", janela.h * 0.68f, kOuro, L::Size(janela));
+  };
+  s->txtCredito = valor("txtCredito", L::kDobraCreditText);
+  s->txtPremio = valor("txtPremio", L::kDobraPrizeText);
 }
 
+// The leave control: its picture carries the label "VOLTAR".
 void Voltar(engine::Scene& scene, GameObject* raiz, ScriptDobra* s) {
-  GameObject* o = Objeto(scene, raiz, "Sai_no_touch", {400, 540});
-  Imagem(o, engine::Resources::LoadSprite(DobraArte::kVoltar), 15)->size = {150, 56};
-  auto* b = o->AddComponent<engine::Button>(Vec2{150, 56});
+  GameObject* o = Objeto(scene, raiz, "Sai_no_touch", L::Center(L::kDobraBack));
+  Imagem(o, engine::Resources::LoadSprite(DobraArte::kVoltar), 15)->size = L::Size(L::kDobraBack);
+  auto* b = o->AddComponent<engine::Button>(L::Size(L::kDobraBack));
   b->layer = kCamada;
   b->onClick.AddListener([s] { s->Sai_no_touch(); });
-  Texto(scene, o, "Sai_no_touch_texto", {0, 0}, "VOLTAR", 20, kBranco, {150, 40});
 }
 
 void BuildDobra(engine::Scene& scene) {

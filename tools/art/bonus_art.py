@@ -91,6 +91,13 @@ def telab(d):
     return out
 
 
+def morango_fim(d, w, h):
+    """The banner that covers the title once the rotten strawberry is found."""
+    out = rounded_panel(d, 0, 0, w, h, rx=h / 2, top="#7a1024", bottom="#2a0510", edge_w=3)
+    out += title(d, "FIM DO BÔNUS", cx=w / 2, cy=h / 2 + 1, h=h * 0.46)
+    return out
+
+
 # ---- Cauldron -------------------------------------------------------------------------------------
 
 def telab2(d):
@@ -103,7 +110,7 @@ def telab2(d):
             out.append(rect(x + 3, 96 + row * 58, 94, 52, fill="#2a1f3d", rx=6, opacity=0.55))
     out += ground(d, 440, "#2b2230", "#0c0810")
     out += title(d, "CALDEIRÃO", cy=46, h=32)
-    out += hint("ESCOLHA UM CALDEIRÃO", 400, 92, 12)
+    out += hint("FAÇA SUA ESCOLHA", 400, 92, 12)   # the pumpkin round shares the screen
     for r in L.CALD_NUMBERS:
         x, y, w, h = r
         out.append(rect(x + 2, y + 2, w - 4, h - 6, fill="#0d0618", rx=12, opacity=0.8, stroke="#6b3f05", sw=2))
@@ -208,6 +215,8 @@ def write(w):
     w.sprite("Game/dobra_info", iw, ih, lambda d: dobra_info(d, iw, ih))
     w.sheet("Game/mii", P.STRAWBERRY, P.STRAWBERRY, 9, P.strawberry_entries())
     w.sprite("Game/telab", 800, 600, telab)
+    ew, eh = L.MORANGO_END[2], L.MORANGO_END[3]
+    w.sprite("Game/morango_fim", ew, eh, lambda d: morango_fim(d, ew, eh))
     w.sprite("Game/telab2", 800, 600, telab2)
     w.sheet("Game/cal", P.POT_W, P.POT_H, 7, P.cauldron_entries())
     w.sheet("Game/anb", P.POT_W, P.POT_H, 7, P.pumpkin_entries())

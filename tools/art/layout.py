@@ -99,6 +99,7 @@ DOBRA_DOUBLED = [C(160 + 160 * i, 190, 128, 128) for i in range(4)]   # sheet ce
 DOBRA_TEXTS = {"credit": C(230, 492, 220, 40), "prize": C(570, 492, 220, 40)}
 DOBRA_BACK = C(690, 562, 160, 52)
 DOBRA_INFO = C(290, 562, 380, 40)
+DOBRA_SELECT = [C(160 + 160 * i, 412, 44, 36) for i in range(4)]   # the keyboard's selection arrow
 
 # ---- Strawberry pick ("Game/telab") ---------------------------------------------------------------
 MORANGO_COLS = [112, 240, 368, 496]
@@ -106,23 +107,29 @@ MORANGO_ROWS = [168, 296, 424]
 MORANGO_STRAWBERRIES = [C(x, y, 128, 128) for y in MORANGO_ROWS for x in MORANGO_COLS]
 MORANGO_LABELS = [C(x, y + 52, 96, 24) for y in MORANGO_ROWS for x in MORANGO_COLS]
 MORANGO_TEXTS = {"bonus": C(694, 200, 168, 40), "prize": C(694, 316, 168, 40), "credit": C(694, 432, 168, 40)}
+MORANGO_END = C(352, 48, 500, 60)   # the end banner "Game/morango_fim", over the title
 
 # ---- Cauldron ("Game/telab2") ---------------------------------------------------------------------
 CALD_X = [96, 248, 400, 552, 704]
 CALD_POTS = [C(x, 372, 140, 150) for x in CALD_X]
 CALD_NUMBERS = [C(x, 232, 120, 56) for x in CALD_X]
 CALD_TEXTS = {"bonus": C(150, 540, 220, 38), "prize": C(400, 540, 220, 38), "credit": C(650, 540, 220, 38)}
+CALD_ROUND_TITLE = C(400, 142, 520, 40)   # "RODADA DA ABÓBORA", pumpkin round only
+CALD_CHOICE = [C(x, 185, 124, 22) for x in CALD_X]   # "SUA ESCOLHA" over the chosen display
 
 # ---- Dice ("Game/telab3") -------------------------------------------------------------------------
 DICE_START = [C(160 + 120 * i, 150, 80, 80) for i in range(5)]
 DICE_FLOOR_Y = 452
 DICE_TEXTS = {"prize": C(400, 548, 240, 44)}
+DICE_KEYS = [C(160 + 120 * i, 220, 40, 24) for i in range(5)]   # keys Y J H M N (keyboard cabinets)
+DICE_RESULT = C(400, 338, 160, 64)   # the multiplier over the fallen die (x follows the die)
 
 # ---- Roulette ("Game/tela25b2") -------------------------------------------------------------------
 WHEEL = C(400, 292, 460, 460)
 WHEEL_POINTER = C(400, 58, 56, 76)
 ROLETA_TEXTS = {"multiplier": C(118, 470, 200, 44), "prize": C(118, 552, 200, 44)}
 ROLETA_STOP = C(682, 552, 184, 64)
+ROLETA_KEY_HINT = C(548, 552, 76, 24)   # "TECLA B" beside the stop button (keyboard cabinets)
 
 # ---- Pay table pages ("Game/tabela1", "Game/tabela2", "Game/tabela3x") ---------------------------
 TABELA_TITLE = C(400, 44, 460, 44)
@@ -134,6 +141,9 @@ TABELA_CARDS = [
     [R(30 + 380 * c, 84 + 88 * r, 360, 82) for c in range(2) for r in range(5)],
 ]
 TABELA_NOTES = R(30, 526, 740, 50)
+# The controls at the title's ends: menu ("Game/menu") and close ("Game/voltar" at its aspect).
+TABELA_MENU = C(84, 44, 68, 38)
+TABELA_BACK = C(716, 44, 112, 36)
 
 
 def card_icon(page, card):

@@ -100,6 +100,8 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append(_one("kDobraPrizeText", L.DOBRA_TEXTS["prize"], "Window of the pending prize text."))
     out.append(_one("kDobraBack", L.DOBRA_BACK, "The leave button (\"Game/voltar\")."))
     out.append(_one("kDobraInfo", L.DOBRA_INFO, "The keyboard help panel informacao (\"Game/dobra_info\")."))
+    out.append(_many("kDobraSelect", L.DOBRA_SELECT,
+                     "The keyboard's selection marker morSel under each strawberry."))
 
     out.append("\n// ---- Strawberry pick (\"Game/telab\") ----\n")
     out.append(_many("kMorangoStrawberries", L.MORANGO_STRAWBERRIES,
@@ -108,6 +110,8 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append(_one("kMorangoBonusText", L.MORANGO_TEXTS["bonus"], "Window of txtBonus."))
     out.append(_one("kMorangoPrizeText", L.MORANGO_TEXTS["prize"], "Window of txtPremio."))
     out.append(_one("kMorangoCreditText", L.MORANGO_TEXTS["credit"], "Window of txtCredito."))
+    out.append(_one("kMorangoEnd", L.MORANGO_END,
+                    "The end banner txtFim (\"Game/morango_fim\", carrying \"FIM DO BÔNUS\"), over the title."))
 
     out.append("\n// ---- Cauldron (\"Game/telab2\") ----\n")
     out.append(_many("kCaldeiraoPots", L.CALD_POTS, "The cauldrons \"caldera_0\" ... \"caldera_4\" (and the pumpkins)."))
@@ -115,12 +119,18 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append(_one("kCaldeiraoBonusText", L.CALD_TEXTS["bonus"], "Window of txtBonus."))
     out.append(_one("kCaldeiraoPrizeText", L.CALD_TEXTS["prize"], "Window of txtPremio."))
     out.append(_one("kCaldeiraoCreditText", L.CALD_TEXTS["credit"], "Window of txtCredito."))
+    out.append(_one("kCaldeiraoRoundTitle", L.CALD_ROUND_TITLE,
+                    "Window of the pumpkin round's title (empty in the pot round)."))
+    out.append(_many("kCaldeiraoChoice", L.CALD_CHOICE, "The tag over the chosen cauldron's number display."))
 
     out.append("\n// ---- Dice (\"Game/telab3\") ----\n")
     out.append(_many("kDiceStart", L.DICE_START, "The dice \"dado_1\" ... \"dado_5\" where they float before the pick."))
     out.append("// Top of the table the chosen die falls onto (y, px).\n")
     out.append("inline constexpr float kDiceFloorY = %s;\n" % fmt(L.DICE_FLOOR_Y))
     out.append(_one("kDicePrizeText", L.DICE_TEXTS["prize"], "Window of txtPremio."))
+    out.append(_many("kDiceKeys", L.DICE_KEYS, "The key of each die, under its ring (keyboard cabinets)."))
+    out.append(_one("kDiceResult", L.DICE_RESULT,
+                    "Window of the multiplier shown over the fallen die (its x follows the die)."))
 
     out.append("\n// ---- Roulette (\"Game/tela25b2\") ----\n")
     out.append(_one("kWheel", L.WHEEL, "The wheel (\"Game/roleta\"); multiplier k + 1 is under the pointer at rotation 15 k degrees."))
@@ -128,6 +138,7 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append(_one("kRoletaMultiplierText", L.ROLETA_TEXTS["multiplier"], "Window of the multiplier text."))
     out.append(_one("kRoletaPrizeText", L.ROLETA_TEXTS["prize"], "Window of txtPremio."))
     out.append(_one("kRoletaStop", L.ROLETA_STOP, "The stop button (\"Game/parar\")."))
+    out.append(_one("kRoletaKeyHint", L.ROLETA_KEY_HINT, "Window of the stop key's hint (keyboard cabinets)."))
 
     out.append("\n// ---- Pay table pages (\"Game/tabela1\", \"Game/tabela2\", \"Game/tabela3x\") ----\n")
     out.append(_one("kTabelaTitle", L.TABELA_TITLE, "Window of the page title."))
@@ -139,5 +150,7 @@ constexpr engine::Vec2 Size(const engine::Rect& r) { return {r.w, r.h}; }
     out.append("// Lines of text each card of a page has room for.\ninline constexpr std::array<int, 3> kTabelaLinesPerCard = {%s};\n" % (
         ", ".join(str(n) for n in L.TABELA_LINES_PER_CARD)))
     out.append(_one("kTabelaNotes", L.TABELA_NOTES, "Window of the notes of the last page."))
+    out.append(_one("kTabelaMenu", L.TABELA_MENU, "The menu control (\"Game/menu\"), left of the title."))
+    out.append(_one("kTabelaBack", L.TABELA_BACK, "The close control (\"Game/voltar\"), right of the title."))
     out.append("\n}  // namespace Skin::layout\n")
     return "".join(out)
