@@ -25,8 +25,6 @@ constexpr int kCamada = 10;
 namespace L = Skin::layout;
 
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
-const engine::Color kVermelho = engine::Color::Hex(0xff6b3d);
-const engine::Color kSombra = engine::Color::Hex(0x1a0826, 0.9f);
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
   return ScreenImage(o, std::move(sprite), kCamada, ordem, tamanho);
@@ -77,11 +75,11 @@ void Textos(engine::Scene& scene, ScriptMorango* s) {
   s->txtBonus = valor("txtBonus", L::kMorangoBonusText);
   s->txtPremio = valor("txtPremio", L::kMorangoPrizeText);
   s->txtCredito = valor("txtCredito", L::kMorangoCreditText);
-  // "FIM DO BÔNUS" over the board once the empty strawberry is found, on a dark shadow.
+  // Once the empty strawberry is found, the banner "FIM DO BÔNUS" (its picture carries the words)
+  // covers the title, leaving the board and the count-up in view.
   GameObject* fim = scene.CreateObject("txtFim");
-  fim->transform.localPosition = {308, 296};
-  Texto(scene, fim, "txtFim_sombra", {3, 3}, "FIM DO BÔNUS", 50, kSombra, {560, 70})->layer += 100;
-  Texto(scene, fim, "txtFim_texto", {0, 0}, "FIM DO BÔNUS", 50, kVermelho, {560, 70})->layer += 101;
+  fim->transform.localPosition = L::Center(L::kMorangoEnd);
+  Imagem(fim, engine::Resources::LoadSprite(MorangoArte::kFim), 40, L::Size(L::kMorangoEnd));
   fim->SetActive(false);
   s->onLoose.AddListener([fim] { fim->SetActive(true); });
 }

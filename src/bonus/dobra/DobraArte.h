@@ -14,9 +14,11 @@ namespace DobraArte {
 // Object names: "morango_" + i (strawberry with its animator) and "dobrou_" + i (marker).
 inline constexpr const char* kMorango = "morango_";
 inline constexpr const char* kDobrou = "dobrou_";
-// Resource paths of the background, the back button and the sheet of the pieces.
+// Resource paths of the background, the back button, the keyboard help panel and the sheet of
+// the pieces.
 inline constexpr const char* kFundo = "Game/telad";
 inline constexpr const char* kVoltar = "Game/voltar";
+inline constexpr const char* kInfo = "Game/dobra_info";
 inline constexpr const char* kFolha = "Game/mii";
 // Picture of a closed strawberry.
 inline constexpr const char* kFechado = "mii_dobra_fechado";

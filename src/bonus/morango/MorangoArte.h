@@ -15,8 +15,9 @@ class Animator;
 
 namespace MorangoArte {
 
-// Resource paths of the background and of the sheet of the pieces.
+// Resource paths of the background, of the end banner and of the sheet of the pieces.
 inline constexpr const char* kFundo = "Game/telab";
+inline constexpr const char* kFim = "Game/morango_fim";
 inline constexpr const char* kFolha = "Game/mii";
 // Frames of the clips, prefix + 0 … prefix + n − 1: the closed strawberry's idle bob, the prize
 // reveal, the empty reveal and the opened prize's shimmer; and the selection ring.
