@@ -59,7 +59,8 @@ class RandomSource {
   // A rejection is so rare (below 2^-24 per draw for bounds under 256) that the batch is drawn
   // with Lemire's multiply alone under one combined test; when some draw may have been
   // rejected, the source goes back to its state before the batch and calls use again for every
-  // i with the exact draws. So use must only store (a second call for i overrides the first).
+  // i in order with the exact draws. So a pass over all i must give the same result however
+  // the pass before it went (use stores, or starts afresh at i = 0).
   // With a constant bound function the compiler folds the bounds into the code.
   template <int N, class Bound, class Use>
   void DrawMany(const Bound& bound, Use&& use) {

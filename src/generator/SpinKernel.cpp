@@ -5,10 +5,10 @@ namespace slotmath {
 
 namespace {
 
-// The reel mask entry of a map of cells on the reels first … last: the reels whose cell of the
-// slot's line is in the map; a column slot gives kColumnMask from the left part alone.
-std::uint8_t MaskEntry(int slot, unsigned map, int first, int last) {
-  if (IsColumnSlot(slot)) return first == 0 ? kColumnMask : 0;
+// The award key entry of a map of cells on the reels first … last: the reels whose cell of the
+// slot's line is in the map; a column slot gives `columnKey` from the left part alone.
+std::uint8_t MaskEntry(int slot, unsigned map, int first, int last, unsigned columnKey) {
+  if (IsColumnSlot(slot)) return static_cast<std::uint8_t>(first == 0 ? columnKey : 0);
   const auto positions = SlotPositions(slot);
   unsigned mask = 0;
   for (int r = first; r <= last; ++r) mask |= ((map >> (positions[r] - 1 - 3 * first)) & 1u) << r;
@@ -34,16 +34,17 @@ const SpinKernel& SpinKernel::Get() {
 
 SpinKernel::SpinKernel() {
   for (int slot = 0; slot < kSlots; ++slot) {
-    for (unsigned map = 0; map < 512; ++map) maskLeft_[slot][map] = MaskEntry(slot, map, 0, 2);
-    for (unsigned map = 0; map < 64; ++map) maskRight_[slot][map] = MaskEntry(slot, map, 3, 4);
+    for (unsigned map = 0; map < 512; ++map) {
+      maskLeft_[slot][map] = MaskEntry(slot, map, 0, 2, kFullColumnKey);
+    }
+    for (unsigned map = 0; map < 64; ++map) {
+      maskRight_[slot][map] = MaskEntry(slot, map, 3, 4, kFullColumnKey);
+    }
   }
   const PayTable& pay = PayTable::Get();
-  for (int column = 0; column < 2; ++column) {
-    for (int v = 0; v <= kSymbols; ++v) {
-      for (unsigned mask = 0; mask < 32; ++mask) {
-        packed_[column][v][mask] = Packed(pay.Award(column != 0, v, mask));
-      }
-    }
+  for (int v = 0; v <= kSymbols; ++v) {
+    for (unsigned mask = 0; mask < 32; ++mask) packed_[v][mask] = Packed(pay.Award(false, v, mask));
+    packed_[v][kFullColumnKey] = Packed(pay.Award(true, v, kColumnMask));
   }
   rouletteAmount_ = pay.Column(kRoulette, kRoulette, kRoulette).roulette;
   diceAmount_ = pay.Column(kDice, kDice, kDice).dice;

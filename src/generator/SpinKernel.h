@@ -158,11 +158,11 @@ class SpinKernel {
       const int slot = std::countr_zero(left);
       const int v = hits.ValueAt(slot);
       const std::uint32_t cells = maps.of[v];
-      const unsigned mask = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
-      const int column = IsColumnSlot(slot) ? 1 : 0;
-      sum += packed_[column][v][mask];
+      const unsigned key = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
+      sum += packed_[v][key];
       if constexpr (Sink::kRecords) {
-        const SlotAward& a = PayTable::Get().Award(column != 0, v, mask);
+        const bool column = key == kFullColumnKey;
+        const SlotAward& a = PayTable::Get().Award(column, v, column ? kColumnMask : key);
         if (a.record()) sink(slot + 1, v, a);
       }
     }
@@ -199,21 +199,23 @@ class SpinKernel {
 
  private:
   static constexpr std::uint32_t kColumnSlots = 0x1Fu << 20;
+  // Award key of a full reel column (five-cell lines have their reel mask as key).
+  static constexpr unsigned kFullColumnKey = 32;
   static constexpr int kCells = kReels * kRows;
 
   // Fill for one band set: its draw bounds and values are constants of the code. The draws go
-  // straight into the grid (a replayed batch writes every entry again, see DrawMany); the cell
-  // maps are made from a byte copy of the grid.
+  // straight into the grid (a replayed batch writes every entry again, in order, see DrawMany);
+  // the cell maps are made from the cells packed in two words.
   template <BandSet S, class Rng>
   static void FillFrom(Rng& rng, int* tabela, int* fech, CellMaps& maps) {
-    std::uint8_t cells[16] = {};
+    PackedCells cells;
     Rng local = rng;  // keeps the state in registers: the grid writes cannot alias it
     local.template DrawMany<kCells>(
         [](int i) { return kBandLookup<S>.bounds[static_cast<std::size_t>(i)]; },
         [&](int i, int draw) {
           const std::uint8_t v = kBandLookup<S>.value[static_cast<std::size_t>(i / kRows)]
                                                      [static_cast<std::size_t>(draw)];
-          cells[i] = v;
+          cells.Set(i, v);
           tabela[i + 1] = v;
           if (i >= kCells - kRows) fech[i - (kCells - kRows) + 1] = draw;
         });
@@ -241,12 +243,14 @@ class SpinKernel {
   static unsigned Combos(std::uint64_t sum);
 
   HitFinder finder_;
-  // Per slot and map of reels 0–2 or of reels 3–4: the reel mask of the line's cells in the map
-  // (kColumnMask for a column slot).
+  // Per slot and map of reels 0–2 or of reels 3–4: the award key of the line's cells in the map,
+  // OR-ed over the two parts. For a five-cell line the key is its reel mask (0 … 31); a column
+  // slot only reaches the lookup when its reel is full and has the key kFullColumnKey, so the
+  // lookup needs no test of the slot's kind.
   std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};
   std::array<std::array<std::uint8_t, 64>, kSlots> maskRight_{};
-  // Packed awards: [five-cell line, column][symbol value][reel mask].
-  std::array<std::array<std::array<std::uint64_t, 32>, kSymbols + 1>, 2> packed_{};
+  // Packed awards: [symbol value][award key] (entries past kFullColumnKey stay empty).
+  std::array<std::array<std::uint64_t, 64>, kSymbols + 1> packed_{};
   int rouletteAmount_ = 0;  // ctrbc amount of a roulette column (× bet)
   int diceAmount_ = 0;      // ctrbd amount of a dice column (× bet)
 };

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "game/MainScript.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -51,6 +52,12 @@ engine::GameObject* ScreenBackground(engine::Scene& scene, const char* path, int
 
 void BlockTapsBelow(engine::GameObject* o, int layer) {
   o->AddComponent<engine::Button>(kScreen)->layer = layer;
+}
+
+bool KeyboardCabinet() {
+  engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+  const MainScript* main = camera ? camera->GetComponent<MainScript>() : nullptr;
+  return main && main->keyboard;
 }
 
 }  // namespace scenes

@@ -42,5 +42,8 @@ engine::GameObject* ScreenBackground(engine::Scene& scene, const char* path, int
 // Makes o catch every tap on the 800 x 600 screen at this pointer layer, so that taps on the
 // screen's background reach nothing of the game below.
 void BlockTapsBelow(engine::GameObject* o, int layer);
+// True when the game scene below is the keyboard cabinet (its round controller on "Main Camera"
+// runs with a keyboard): screens then show the keys of their choices. False without a game scene.
+bool KeyboardCabinet();
 
 }  // namespace scenes

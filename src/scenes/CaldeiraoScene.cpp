@@ -3,7 +3,10 @@
 // the cauldron sound, the background, five cauldrons "caldera_0" … "caldera_4" with their opening
 // animators, sounds and touch controls named after the operation ("Abre_0" … "Abre_4"), their
 // number displays "num_0" … "num_4", the credit, prize and bonus texts and the sounds of the
-// choice and of the count-up payment.
+// choice and of the count-up payment. Everything stands where the background picture "Game/telab2"
+// expects it (Skin/ScreenLayout.h); the picture carries the title, the hint and the windows'
+// captions. Once a cauldron is chosen, a tag marks its display and the others are dimmed.
+#include <array>
 #include <string>
 
 #include "bonus/caldeirao/CaldeiraoArte.h"
@@ -32,6 +35,9 @@ constexpr Vec2 kToqueExtra{0, 20};
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
 const engine::Color kBranco = engine::Color::Hex(0xffffff);
 const engine::Color kLaranja = engine::Color::Hex(0xff9a2e);
+const engine::Color kSombra = engine::Color::Hex(0x120818, 0.85f);
+// The cauldrons and displays not chosen, once the choice is made.
+const engine::Color kApagado = engine::Color::Hex(0x66607a);
 
 engine::SpriteRenderer* Imagem(GameObject* o, engine::SpritePtr sprite, int ordem, Vec2 tamanho) {
   return ScreenImage(o, std::move(sprite), kCamada, ordem, tamanho);
@@ -77,18 +83,56 @@ engine::SpriteRenderer* Numero(engine::Scene& scene, int i) {
 // screen's title), the pumpkin round's title and the operator texts.
 void Textos(engine::Scene& scene, scriptCaldeira* s) {
   auto valor = [&](const char* nome, const engine::Rect& r) {
-    return Texto(scene, nome, L::Center(r), "0", 24, kOuro, L::Size(r));
+    return Texto(scene, nome, L::Center(r), "0", r.h * 0.68f, kOuro, L::Size(r));
   };
   s->txtBonus = valor("txtBonus", L::kCaldeiraoBonusText);
   s->txtPremio = valor("txtPremio", L::kCaldeiraoPrizeText);
   s->txtCredito = valor("txtCredito", L::kCaldeiraoCreditText);
-  engine::Text* titulo = Texto(scene, "titulo", {400, 150}, "", 30, kLaranja, {640, 40});
+  const engine::Rect& r = L::kCaldeiraoRoundTitle;
+  engine::Text* sombra = Texto(scene, "titulo_sombra", L::Center(r) + Vec2{2, 3}, "", r.h * 0.75f, kSombra, L::Size(r));
+  engine::Text* titulo = Texto(scene, "titulo", L::Center(r), "", r.h * 0.75f, kLaranja, L::Size(r));
+  titulo->layer = sombra->layer + 1;
   // Operator texts: the pumpkin flag and the value of the round (hidden from the player).
   s->mtBonus = Texto(scene, "mtBonus", {40, 585}, "", 12, kBranco, {60, 18});
   s->multiplierTxt = Texto(scene, "multiplierTxt", {760, 585}, "", 12, kBranco, {60, 18});
   s->mtBonus->gameObject()->SetActive(false);
   s->multiplierTxt->gameObject()->SetActive(false);
-  s->onPumpkinSceneStart.AddListener([titulo] { titulo->text = "RODADA DA ABÓBORA"; });
+  s->onPumpkinSceneStart.AddListener([titulo, sombra] { titulo->text = sombra->text = "RODADA DA ABÓBORA"; });
+}
+
+// The pictures a choice marks: the cauldrons, their displays and the tag over the chosen display.
+struct Destaque {
+  std::array<engine::SpriteRenderer*, scriptCaldeira::kCaldeiras> caldeiras{};
+  std::array<engine::SpriteRenderer*, scriptCaldeira::kCaldeiras> numeros{};
+  GameObject* escolha = nullptr;
+};
+
+// Once the chosen cauldron is known: the tag over its display, the others dimmed.
+engine::Routine MarcaEscolha(scriptCaldeira* s, Destaque d) {
+  co_await engine::WaitUntil{[s] { return !s->firstCal; }};
+  const int n = s->aberto;
+  if (n < 0 || n >= scriptCaldeira::kCaldeiras) co_return;
+  d.escolha->transform.localPosition = L::Center(L::kCaldeiraoChoice[n]);
+  d.escolha->SetActive(true);
+  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) {
+    if (i == n) continue;
+    if (d.caldeiras[i]) d.caldeiras[i]->color = kApagado;
+    if (d.numeros[i]) d.numeros[i]->color = kApagado;
+  }
+}
+
+// The tag "SUA ESCOLHA", hidden until a cauldron is chosen.
+GameObject* Escolha(engine::Scene& scene) {
+  const engine::Rect& r = L::kCaldeiraoChoice[0];
+  engine::Text* t = Texto(scene, "suaEscolha", L::Center(r), "SUA ESCOLHA", r.h * 0.8f, kOuro, L::Size(r));
+  t->gameObject()->SetActive(false);
+  return t->gameObject();
+}
+
+void MarcaAoEscolher(scriptCaldeira* s, const Destaque& d) {
+  auto marca = [s, d] { s->StartRoutine(MarcaEscolha(s, d), "MarcaEscolha"); };
+  s->onPotChoose.AddListener(marca);
+  s->onPumpkinChoose.AddListener(marca);
 }
 
 // Sounds of the choice, of the pumpkin round's start and of every payment step, and the idle
@@ -120,9 +164,18 @@ void BuildCaldeirao(engine::Scene& scene) {
   tema->background =
       Imagem(fundo, engine::Resources::LoadSprite(CaldeiraoArte::kFundo), 0, {800, 600});
   BlockTapsBelow(fundo, kCamada - 1);
-  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) tema->items.push_back(Caldeira(scene, script, i));
-  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) tema->results.push_back(Numero(scene, i));
+  Destaque destaque;
+  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) {
+    destaque.caldeiras[i] = Caldeira(scene, script, i);
+    tema->items.push_back(destaque.caldeiras[i]);
+  }
+  for (int i = 0; i < scriptCaldeira::kCaldeiras; ++i) {
+    destaque.numeros[i] = Numero(scene, i);
+    tema->results.push_back(destaque.numeros[i]);
+  }
   Textos(scene, script);
+  destaque.escolha = Escolha(scene);
+  MarcaAoEscolher(script, destaque);
   Eventos(scene, script, bolha);
 }
 

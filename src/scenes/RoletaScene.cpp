@@ -2,7 +2,9 @@
 // of 15 degrees turns under a pointer at the top until the player taps "Parar" (or presses B); it
 // then stops on the drawn sector, whose number multiplies the round's prize. The wheel turns
 // clockwise; the sector of multiplier k + 1 lies 15 × k degrees counter-clockwise from the top of
-// the picture, so a wheel turned by 15 × k degrees shows it under the pointer.
+// the picture, so a wheel turned by 15 × k degrees shows it under the pointer. Everything stands
+// where the background picture "Game/tela25b2" expects it (Skin/ScreenLayout.h); the picture
+// carries the title, the hint and the captions of the multiplier and prize windows.
 #include <cmath>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "platform/TextElement.h"
 #include "scenes/BonusScreenParts.h"
 #include "Skin/RoletaChanger.h"
+#include "Skin/ScreenLayout.h"
 
 namespace scenes {
 
@@ -29,13 +32,13 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-// Layout of the 800 x 600 screen.
-constexpr Vec2 kCentro{400, 300};      // centre of the wheel
-constexpr float kDiametro = 420;       // drawn size of the wheel
-constexpr float kRaioNumeros = 175;    // radius of the sector numbers drawn without wheel art
+namespace L = Skin::layout;
+// Radius of the sector numbers drawn without wheel art, as a share of the wheel's diameter.
+constexpr float kRaioNumeros = 0.42f;
 constexpr int kTextLayer = 20 * engine::SpriteRenderer::kOrdersPerLayer;
 const Color kOuro = Color::Hex(0xFFD54A);
 const Color kCreme = Color::Hex(0xFFF3D6);
+const Color kApagado = Color::Hex(0x8a8294);
 
 GameObject* Texto(Scene& scene, const std::string& name, Vec2 at, const std::string& text, float size,
                   Color color, Vec2 box = {220, 50}, GameObject* parent = nullptr) {
@@ -49,40 +52,57 @@ void Numeros(Scene& scene, GameObject* roda) {
   for (int k = 0; k < RoletaSorteio::kSetores; ++k) {
     const float graus = -RoletaSorteio::kGrausPorSetor * static_cast<float>(k);
     const float rad = graus * 3.14159265f / 180.0f;
-    const Vec2 at{kRaioNumeros * std::sin(rad), -kRaioNumeros * std::cos(rad)};
+    const float raio = kRaioNumeros * L::kWheel.w;
+    const Vec2 at{raio * std::sin(rad), -raio * std::cos(rad)};
     GameObject* n = Texto(scene, "setor_" + std::to_string(k + 1), at, std::to_string(k + 1), 24,
                           k % 2 ? kCreme : kOuro, {50, 30}, roda);
     n->transform.localRotation = graus;
   }
 }
 
+// A text filling a window of the background, centred in it.
+GameObject* Janela(Scene& scene, const std::string& name, const engine::Rect& janela, const std::string& text,
+                   float share, Color color) {
+  return Texto(scene, name, L::Center(janela), text, janela.h * share, color, L::Size(janela));
+}
+
+// The wheel and, over its top, the pointer "ponteiro" (without its picture, an arrow).
 GameObject* Roda(Scene& scene) {
   GameObject* roda = scene.CreateObject("roleta");
-  roda->transform.localPosition = kCentro;
+  roda->transform.localPosition = L::Center(L::kWheel);
   auto sprite = engine::Resources::LoadSprite("Game/roleta");
   auto* r = roda->AddComponent<engine::SpriteRenderer>(sprite);
-  r->size = {kDiametro, kDiametro};
+  r->size = L::Size(L::kWheel);
   r->sortingLayer = 5;
   roda->AddComponent<RoletaCtrl>();
   if (!sprite || sprite->missing) Numeros(scene, roda);
-  Texto(scene, "ponteiro", {kCentro.x, kCentro.y - kDiametro / 2 - 12}, "▼", 48, kOuro, {60, 60});
+  auto ponteiro = engine::Resources::LoadSprite("Game/roleta_ponteiro");
+  if (ponteiro && !ponteiro->missing) {
+    GameObject* o = scene.CreateObject("ponteiro");
+    o->transform.localPosition = L::Center(L::kWheelPointer);
+    ScreenImage(o, ponteiro, 6, 0, L::Size(L::kWheelPointer));
+  } else {
+    Janela(scene, "ponteiro", L::kWheelPointer, "▼", 0.6f, kOuro);
+  }
   return roda;
 }
 
 engine::Button* Parar(Scene& scene, RoletaScript* script) {
   GameObject* o = scene.CreateObject("Parar");
-  o->transform.localPosition = {400, 555};
+  o->transform.localPosition = L::Center(L::kRoletaStop);
+  const Vec2 tamanho = L::Size(L::kRoletaStop);
   auto sprite = engine::Resources::LoadSprite("Game/parar");
-  auto* b = o->AddComponent<engine::Button>(Vec2{200, 64});
+  auto* b = o->AddComponent<engine::Button>(tamanho);
   b->SetSprite(sprite);
   if (auto* img = b->image()) {
-    img->size = {200, 64};
+    img->size = tamanho;
     img->sortingLayer = 15;
   }
   b->layer = 10;
   b->onClick.AddListener([script] { script->Parar(); });
-  if (!sprite || sprite->missing) Texto(scene, "lblParar", {0, 0}, "PARAR", 30, kCreme, {200, 64}, o);
-  Texto(scene, "teclaParar", {560, 555}, "tecla B", 18, kCreme, {100, 30});
+  // The picture carries the label; without it, a text says it.
+  if (!sprite || sprite->missing) Texto(scene, "lblParar", {0, 0}, "PARAR", 30, kCreme, tamanho, o);
+  if (KeyboardCabinet()) Janela(scene, "teclaParar", L::kRoletaKeyHint, "TECLA B", 0.75f, kCreme);
   return b;
 }
 
@@ -103,19 +123,20 @@ void Build(Scene& scene) {
   GameObject* cam = scene.CreateObject(RoletaScript::kObjeto);
   auto* script = cam->AddComponent<RoletaScript>();
   script->roleta = Roda(scene);
-  Texto(scene, "titulo", {400, 32}, "ROLETA", 36, kOuro, {400, 50});
 
-  Texto(scene, "lblPremio", {100, 250}, "PRÊMIO", 24, kCreme, {180, 30});
-  GameObject* premio = Texto(scene, "txtPremio", {100, 300}, "0", 40, kOuro, {190, 50});
+  GameObject* premio = Janela(scene, "txtPremio", L::kRoletaPrizeText, "0", 0.68f, kOuro);
   script->txtPremio = premio->GetComponent<engine::Text>();
   auto* contador = premio->AddComponent<ContadorPremio>();
   script->contador = contador;
 
-  Texto(scene, "lblMultiplicador", {700, 250}, "MULTIPLICA", 22, kCreme, {180, 30});
-  GameObject* mult = Texto(scene, "someDifferentName", {700, 305}, "", 56, kOuro, {180, 70});
+  GameObject* mult = Janela(scene, "someDifferentName", L::kRoletaMultiplierText, "", 0.72f, kOuro);
   script->someDifferentName = mult->GetComponent<engine::Text>();
 
   engine::Button* parar = Parar(scene, script);
+  // Once the wheel stops, the stop control has done its part: it dims.
+  script->OnStop.AddListener([parar] {
+    if (auto* img = parar->image()) img->color = kApagado;
+  });
   Sons(scene, script, contador);
 
   auto* tema = fundo->AddComponent<Skin::RoletaChanger>();

@@ -1,7 +1,10 @@
 // Builder of the pay-table scene "tabela", loaded additively over the game scene: the object
 // "Tabela" with the page picture, the pages' animator and the controller, the contents of the
-// three pages (symbols and multipliers built from the pay table of the evaluation), and the
-// close and menu controls. Every object lives under "Tabela", tagged "tabela".
+// three pages (the rules and multipliers built from the pay table of the evaluation), and the
+// close and menu controls. The page pictures carry the symbols on their cards; the rules are
+// written into the cards' text areas (Skin/ScreenLayout.h). Every object lives under "Tabela",
+// tagged "tabela".
+#include <algorithm>
 #include <string>
 
 #include "bonus/tabela/PaginaAtiva.h"
@@ -10,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "scenes/BonusScreenParts.h"
+#include "Skin/ScreenLayout.h"
 
 namespace scenes {
 
@@ -27,23 +31,18 @@ constexpr const char* kPaginasArte[TabelaScript::kPaginas] = {"Game/tabela1", "G
                                                               "Game/tabela3x"};
 constexpr const char* kEstados[TabelaScript::kPaginas] = {"tabela1", "tabela2", "tabela3x"};
 
+namespace L = Skin::layout;
+
 const engine::Color kOuro = engine::Color::Hex(0xffd34d);
 const engine::Color kBranco = engine::Color::Hex(0xf4f0ff);
-const engine::Color kBrasa = engine::Color::Hex(0xff7a3d);
+const engine::Color kBrasa = engine::Color::Hex(0xff8a4d);
 
-// Where the symbols of a page go: a grid of blocks in a band of the screen.
-struct Grade {
-  int colunas;
-  int linhas;
-  float topo;
-  float altura;
-  float icone;  // side of the symbol picture
-  int copias;   // pictures stacked per symbol: 1 for a line, 3 for a full reel
-};
-constexpr Grade kGrades[TabelaScript::kPaginas] = {
-    {1, 4, 105, 400, 80, 1}, {2, 3, 105, 400, 64, 1}, {2, 5, 105, 375, 23, 3}};
-constexpr float kMargem = 30;
-constexpr float kLinhaAltura = 21;
+// Font size of the rules on each page (the cards of page 1 are the narrowest).
+constexpr float kFonteRegra[TabelaScript::kPaginas] = {17, 13, 16};
+// Font size of the notes of the last page.
+constexpr float kFonteNota = 13;
+// Room left between a card's text and its edges (pixels).
+constexpr float kRecuo = 10;
 
 GameObject* Objeto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos) {
   return ScreenObject(scene, pai, nome, pos, TabelaScript::kTag);
@@ -56,51 +55,24 @@ engine::Text* Texto(engine::Scene& scene, GameObject* pai, const std::string& no
                     TabelaScript::kTag);
 }
 
-// The picture of symbol index k as the reels show it in the middle row, or a placeholder.
-engine::SpritePtr Icone(int k) {
-  const auto folha = engine::Resources::LoadSheet("Game/slots");
-  const size_t i = static_cast<size_t>(5 * k + 1);
-  if (i < folha.size() && folha[i]) return folha[i];
-  auto s = std::make_shared<engine::Sprite>();
-  s->name = "slot_" + std::to_string(k);
-  s->path = "Game/slots";
-  s->width = s->height = 100;
-  s->missing = true;
-  return s;
-}
-
-// The symbol's picture, once or stacked as a full reel, centred on the left of its block.
-void Icones(engine::Scene& scene, GameObject* pagina, const std::string& id, int simbolo,
-            Vec2 centro, const Grade& g) {
-  for (int c = 0; c < g.copias; ++c) {
-    const std::string nome = "simbolo_" + id + (c ? "_" + std::to_string(c) : "");
-    const float y = centro.y + g.icone * (c - (g.copias - 1) / 2.0f);
-    auto* r = Objeto(scene, pagina, nome, {centro.x, y})->AddComponent<engine::SpriteRenderer>(Icone(simbolo));
-    r->size = {g.icone, g.icone};
-    r->sortingLayer = kCamada;
-    r->sortingOrder = 10;
-  }
-}
-
-// One symbol's block: its picture, then one row per rule (what must agree, what it gives).
-void Bloco(engine::Scene& scene, GameObject* pagina, int p, int k, const TabelaSimbolo& s,
-           Vec2 canto, Vec2 tamanho) {
-  const Grade& g = kGrades[p];
-  const float icone = g.icone;
+// One symbol's card: one row per rule in the card's text area, what must agree on the left and
+// what it gives on the right.
+void Bloco(engine::Scene& scene, GameObject* pagina, int p, int k, const TabelaSimbolo& s) {
+  const engine::Rect& area = L::kTabelaCardText[p][k];
   const std::string id = std::to_string(p) + "_" + std::to_string(k);
-  Icones(scene, pagina, id, s.simbolo, {canto.x + icone / 2 + 4, canto.y + tamanho.y / 2}, g);
-  const float x0 = canto.x + icone + 14;
-  const float largura = tamanho.x - icone - 18;
-  const float y0 = canto.y + tamanho.y / 2 - kLinhaAltura * (s.linhas.size() - 1) / 2.0f;
+  const float linha = area.h / static_cast<float>(std::max<size_t>(L::kTabelaLinesPerCard[p], s.linhas.size()));
+  const float largura = area.w - 2 * kRecuo;
+  const engine::Vec2 meio = L::Center(area);
+  const float y0 = meio.y - linha * (static_cast<float>(s.linhas.size()) - 1) / 2;
   for (size_t j = 0; j < s.linhas.size(); ++j) {
     const TabelaLinha& l = s.linhas[j];
     const std::string lid = id + "_" + std::to_string(j);
-    const Vec2 centro{x0 + largura / 2, y0 + kLinhaAltura * j};
+    const Vec2 centro{meio.x, y0 + linha * static_cast<float>(j)};
     const bool acumulado = l.jackpot != slotmath::Jackpot::None;
-    Texto(scene, pagina, "regra_" + lid, centro, l.regra, 14, kBranco, {largura, kLinhaAltura},
+    Texto(scene, pagina, "regra_" + lid, centro, l.regra, kFonteRegra[p], kBranco, {largura, linha},
           engine::TextAlign::MiddleLeft);
-    Texto(scene, pagina, "premio_" + lid, centro, l.premio, 15, acumulado ? kBrasa : kOuro,
-          {largura, kLinhaAltura}, engine::TextAlign::MiddleRight);
+    Texto(scene, pagina, "premio_" + lid, centro, l.premio, kFonteRegra[p], acumulado ? kBrasa : kOuro,
+          {largura, linha}, engine::TextAlign::MiddleRight);
   }
 }
 
@@ -108,17 +80,18 @@ void Pagina(engine::Scene& scene, GameObject* raiz, engine::Animator* animador, 
             const TabelaPagina& dados) {
   GameObject* pagina = Objeto(scene, raiz, "pagina_" + std::to_string(p), {0, 0});
   pagina->AddComponent<PaginaAtiva>(p, animador);
-  Texto(scene, pagina, "titulo_" + std::to_string(p), {400, 62}, dados.titulo, 32, kOuro, {700, 44});
-  const Grade& g = kGrades[p];
-  const Vec2 bloco{(800 - 2 * kMargem) / g.colunas, g.altura / g.linhas};
-  for (size_t k = 0; k < dados.simbolos.size(); ++k) {
-    const int col = static_cast<int>(k) / g.linhas, lin = static_cast<int>(k) % g.linhas;
-    const Vec2 canto{kMargem + bloco.x * col, g.topo + bloco.y * lin};
-    Bloco(scene, pagina, p, static_cast<int>(k), dados.simbolos[k], canto, bloco);
-  }
+  const engine::Rect& titulo = L::kTabelaTitle;
+  Texto(scene, pagina, "titulo_" + std::to_string(p), L::Center(titulo), dados.titulo, titulo.h * 0.62f, kOuro,
+        L::Size(titulo));
+  const size_t cartoes = std::min(dados.simbolos.size(), L::kTabelaCardText[p].size());
+  for (size_t k = 0; k < cartoes; ++k) Bloco(scene, pagina, p, static_cast<int>(k), dados.simbolos[k]);
+  // The notes, one line each, in the notes window of the last page.
+  const engine::Rect& notas = L::kTabelaNotes;
+  const float linha = notas.h / static_cast<float>(std::max<size_t>(dados.notas.size(), 1));
   for (size_t n = 0; n < dados.notas.size(); ++n)
     Texto(scene, pagina, "nota_" + std::to_string(p) + "_" + std::to_string(n),
-          {400, 495 + 19.0f * n}, dados.notas[n], 15, kBranco, {740, 20});
+          {L::Center(notas).x, notas.y + linha * (static_cast<float>(n) + 0.5f)}, dados.notas[n], kFonteNota, kBranco,
+          {notas.w - 2 * kRecuo, linha});
 }
 
 // The page picture and the animator whose "state" 0, 1, 2 shows page 1, 2, 3.
@@ -135,17 +108,17 @@ engine::Animator* Paginas(GameObject* raiz) {
   return a;
 }
 
-void Botao(engine::Scene& scene, GameObject* raiz, const char* nome, const char* rotulo, Vec2 pos,
+// A control named after its operation, showing its picture (which carries its label).
+void Botao(engine::Scene& scene, GameObject* raiz, const char* nome, const char* figura, const engine::Rect& lugar,
            std::function<void()> acao) {
-  GameObject* o = Objeto(scene, raiz, nome, pos);
-  auto* fundo = o->AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite("Game/voltar"));
-  fundo->size = {130, 44};
+  GameObject* o = Objeto(scene, raiz, nome, L::Center(lugar));
+  auto* fundo = o->AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite(figura));
+  fundo->size = L::Size(lugar);
   fundo->sortingLayer = kCamada;
   fundo->sortingOrder = 20;
-  auto* b = o->AddComponent<engine::Button>(Vec2{130, 44});
+  auto* b = o->AddComponent<engine::Button>(L::Size(lugar));
   b->layer = kCamada + 1;
   b->onClick.AddListener(std::move(acao));
-  Texto(scene, o, std::string(nome) + "_texto", {0, 0}, rotulo, 18, kBranco, {130, 36});
 }
 
 void BuildTabela(engine::Scene& scene) {
@@ -157,8 +130,8 @@ void BuildTabela(engine::Scene& scene) {
   GameObject* conteudo = Objeto(scene, nullptr, "TabelaConteudo", {0, 0});
   const auto paginas = TabelaPaginas::Monta();
   for (int p = 0; p < TabelaScript::kPaginas; ++p) Pagina(scene, conteudo, animador, p, paginas[p]);
-  Botao(scene, conteudo, "menu", "MENU", {90, 568}, [script] { script->menu(); });
-  Botao(scene, conteudo, "Sai", "VOLTAR", {710, 568}, [script] { script->Sai(); });
+  Botao(scene, conteudo, "menu", "Game/menu", L::kTabelaMenu, [script] { script->menu(); });
+  Botao(scene, conteudo, "Sai", "Game/voltar", L::kTabelaBack, [script] { script->Sai(); });
 }
 
 }  // namespace
