@@ -270,7 +270,7 @@ inline constexpr engine::Rect kRoletaPrizeText{18, 530, 200, 44};
 // The stop button ("Game/parar").
 inline constexpr engine::Rect kRoletaStop{590, 520, 184, 64};
 // Window of the stop key's hint (keyboard cabinets).
-inline constexpr engine::Rect kRoletaKeyHint{510, 540, 76, 24};
+inline constexpr engine::Rect kRoletaKeyHint{612, 474, 140, 20};
 
 // ---- Pay table pages ("Game/tabela1", "Game/tabela2", "Game/tabela3x") ----
 // Window of the page title.
@@ -284,7 +284,7 @@ inline const std::array<std::vector<int>, 3> kTabelaSymbols = {
 // Text area of each card (the rules of that symbol, one line each).
 inline const std::array<std::vector<engine::Rect>, 3> kTabelaCardText = {
     std::vector<engine::Rect>{engine::Rect{164, 94, 596, 98}, engine::Rect{164, 218, 596, 98}, engine::Rect{164, 342, 596, 98}, engine::Rect{164, 466, 596, 98}},
-    std::vector<engine::Rect>{engine::Rect{164, 94, 221, 134}, engine::Rect{539, 94, 221, 134}, engine::Rect{164, 254, 221, 134}, engine::Rect{539, 254, 221, 134}, engine::Rect{164, 414, 221, 134}, engine::Rect{539, 414, 221, 134}},
+    std::vector<engine::Rect>{engine::Rect{130.4, 94, 254.6, 134}, engine::Rect{505.4, 94, 254.6, 134}, engine::Rect{130.4, 254, 254.6, 134}, engine::Rect{505.4, 254, 254.6, 134}, engine::Rect{130.4, 414, 254.6, 134}, engine::Rect{505.4, 414, 254.6, 134}},
     std::vector<engine::Rect>{engine::Rect{82, 92, 298, 66}, engine::Rect{82, 180, 298, 66}, engine::Rect{82, 268, 298, 66}, engine::Rect{82, 356, 298, 66}, engine::Rect{82, 444, 298, 66}, engine::Rect{462, 92, 298, 66}, engine::Rect{462, 180, 298, 66}, engine::Rect{462, 268, 298, 66}, engine::Rect{462, 356, 298, 66}, engine::Rect{462, 444, 298, 66}},
 };
 // Lines of text each card of a page has room for.

@@ -7,7 +7,7 @@ CellMaps MapCells(const int* tabela) {
   CellMaps maps;
   for (int p = 1; p <= kReels * kRows; ++p) {
     const unsigned i = CellMaps::Index(tabela[p]);
-    maps.of[i == 0 ? kSymbols + 1 : i] |= 1u << (p - 1);
+    maps.of[i == 0 ? kSymbols + 1 : i] |= 1u << CellBitOfPosition(p);
   }
   return maps;
 }

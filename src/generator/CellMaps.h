@@ -1,8 +1,10 @@
-// The cells of each symbol value on the screen as bit maps (bit p−1 for position p), the form
-// in which the spin kernel counts a value's cells on all lines at once. Built from the working
-// grid (int entries) or, in the kernel's draw, from the fifteen cells packed in two words, where
-// one SSE2 compare and byte mask per value replaces fifteen read-modify-writes of the maps
-// (those wait on each other when values repeat); other targets take the plain loop.
+// The cells of each symbol value on the screen as bit maps, the form in which the spin kernel
+// tests all lines at once. A map is row-major: the cell of reel r and row k is bit r + 5·k, so
+// the cells of a line ANDed with a map fold into the line's reel mask with two shifts (see
+// ReelMask). Maps are built from the working grid (int entries) or, in the kernel's draw, from
+// the fifteen cells packed in two words, where one SSE2 compare and byte mask per value replaces
+// fifteen read-modify-writes of the maps (those wait on each other when values repeat); other
+// targets take the plain loop.
 #pragma once
 #include <cstdint>
 
@@ -11,12 +13,37 @@
 #endif
 
 #include "generator/BandTables.h"
+#include "generator/LineTable.h"
 
 namespace slotmath {
 
-// The cells of each symbol value in a working grid: of[v] has bit p−1 set when position p holds
-// value v (1 … 10); of[0] stays empty and values outside 1 … 10 go to of[11]. Only bits 0 … 14
-// are ever set.
+// Bit of the cell of reel r (0 … 4) and row k (0 … 2) in a cell map.
+constexpr int CellBit(int reel, int row) { return reel + kReels * row; }
+// Bit of the cell at position p (1 … 15) in a cell map.
+constexpr int CellBitOfPosition(int p) { return CellBit((p - 1) / kRows, (p - 1) % kRows); }
+// Number of cell map bits (15).
+inline constexpr int kCellBits = kReels * kRows;
+
+// The cells of a slot's line as a map: one cell per reel for a five-cell line, the three cells
+// of its reel for a column.
+constexpr std::uint32_t LineCells(int slot) {
+  std::uint32_t cells = 0;
+  if (IsColumnSlot(slot)) {
+    for (int k = 0; k < kRows; ++k) cells |= 1u << CellBit(slot - 20, k);
+  } else {
+    for (int p : SlotPositions(slot)) cells |= 1u << CellBitOfPosition(p);
+  }
+  return cells;
+}
+
+// The reel mask (bit r for reel r) of the cells of a map that lie on one five-cell line: the
+// rows of the map ANDed with the line's cells are ORed together.
+constexpr unsigned ReelMask(std::uint32_t cellsOnLine) {
+  return (cellsOnLine | cellsOnLine >> kReels | cellsOnLine >> (2 * kReels)) & 31u;
+}
+
+// The cells of each symbol value in a working grid: of[v] has the cell bits of value v (1 … 10);
+// of[0] stays empty and values outside 1 … 10 go to of[11]. Only bits 0 … 14 are ever set.
 struct CellMaps {
   std::uint32_t of[kSymbols + 2] = {};
   // Index of a value in `of` (0 for values outside 1 … 10).
@@ -29,17 +56,17 @@ struct CellMaps {
 // The cell maps of a working grid (entries 1 … 15).
 CellMaps MapCells(const int* tabela);
 
-// Fifteen drawn values packed one byte per cell (cell i in byte i of the pair; byte 15 stays 0).
-// The kernel builds the words in registers: fifteen byte stores read back by one wide load
-// would stall that load until the stores retire.
+// Fifteen drawn values packed one byte per cell bit (byte CellBit(r, k) of the pair; byte 15
+// stays 0). The kernel builds the words in registers: fifteen byte stores read back by one wide
+// load would stall that load until the stores retire.
 struct PackedCells {
   std::uint64_t word[2] = {};
-  // Sets cell i to v; cells are set in order 0 … 14, and setting cell 0 or 8 starts its word
-  // afresh (so a second pass over all cells gives the same words).
+  // Sets the cell i of the draw order (reel i / 3, row i % 3) to v. Cells are set in draw
+  // order; cell 0 starts both words afresh, so a second pass over all cells gives the same words.
   void Set(int i, std::uint8_t v) {
-    const int shift = 8 * (i % 8);
-    std::uint64_t& w = word[i / 8];
-    w = (shift == 0 ? 0 : w) | static_cast<std::uint64_t>(v) << shift;
+    if (i == 0) word[0] = word[1] = 0;
+    const int bit = CellBit(i / kRows, i % kRows);
+    word[bit / 8] |= static_cast<std::uint64_t>(v) << (8 * (bit % 8));
   }
 };
 
@@ -56,7 +83,9 @@ inline void MapValues(const PackedCells& cells, CellMaps& maps) {
   }
 #else
   maps = CellMaps{};
-  for (int i = 0; i < kReels * kRows; ++i) maps.of[(cells.word[i / 8] >> (8 * (i % 8))) & 0xFF] |= 1u << i;
+  for (int bit = 0; bit < kCellBits; ++bit) {
+    maps.of[(cells.word[bit / 8] >> (8 * (bit % 8))) & 0xFFu] |= 1u << bit;
+  }
 #endif
 }
 

@@ -1,13 +1,19 @@
 // The first step of the spin kernel's evaluation: the played lines of a grid on which one symbol
-// value holds enough cells to pay, found for all lines at once. Per value, the map of its cells
-// (see CellMaps) is split into the part on reels 0–2 and the part on reels 3–4; a table per part
-// gives, one bit per slot, whether the line's cells there reach the count the value needs, so
-// the test of thirty lines is a few AND/OR of 32-bit words. Lines left out are sure to pay
-// nothing; lines kept may still pay nothing (the pay lookup decides).
+// value holds enough cells to pay, found for all lines at once. Per value, one table entry
+// indexed by the whole map of its cells (see CellMaps) gives the lines, one bit per slot, whose
+// cells of that value reach the count the value needs. Three tables, one per kind of value (see
+// KindOf), of 2^15 words each: 384 KB that stay in the second-level cache, which measured faster
+// than splitting the map in two parts for first-level tables and combining their counts with a
+// few more operations per value. Lines left out are sure to pay nothing; lines kept may still
+// pay nothing (the pay lookup decides).
 #pragma once
 #include <array>
 #include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "generator/CellMaps.h"
 #include "generator/LineTable.h"
@@ -21,15 +27,43 @@ class HitFinder {
   struct Hits {
     std::uint32_t slots = 0;          // bits of those slots
     std::uint32_t valueBits[4] = {};  // bit j of the value that fills each of them
-    // The value on a slot of `slots`.
-    int ValueAt(int slot) const {
-      int v = 0;
-      for (int j = 0; j < 4; ++j) v |= static_cast<int>((valueBits[j] >> slot) & 1u) << j;
-      return v;
-    }
   };
 
-  // The finder with its count tables.
+  // Reads the value on hit slots. With SSE2 the four bit planes of the values sit in one
+  // register, and one shift brings bit `slot` of each plane to its sign bit, which one mask move
+  // reads (instead of shifting, masking and merging four words).
+  class Values {
+   public:
+    explicit Values(const Hits& h)
+#if defined(__SSE2__)
+        : planes_(_mm_set_epi32(static_cast<int>(h.valueBits[3]), static_cast<int>(h.valueBits[2]),
+                                static_cast<int>(h.valueBits[1]), static_cast<int>(h.valueBits[0])))
+#else
+        : hits_(h)
+#endif
+    {
+    }
+    // The value on a slot of the hits (0 … 31).
+    int At(int slot) const {
+#if defined(__SSE2__)
+      const __m128i top = _mm_sll_epi32(planes_, _mm_cvtsi32_si128(31 - slot));
+      return _mm_movemask_ps(_mm_castsi128_ps(top));
+#else
+      int v = 0;
+      for (int j = 0; j < 4; ++j) v |= static_cast<int>((hits_.valueBits[j] >> slot) & 1u) << j;
+      return v;
+#endif
+    }
+
+   private:
+#if defined(__SSE2__)
+    __m128i planes_;
+#else
+    Hits hits_;
+#endif
+  };
+
+  // The finder with its tables (built once by the spin kernel).
   HitFinder();
 
   // The slots among `played` that may pay, and their values.
@@ -67,36 +101,25 @@ class HitFinder {
     return !some ? HitKind::FourOrMore : needsReel2 ? HitKind::ThreeWithReel2 : HitKind::AnyThree;
   }
 
-  // Entry of a left table: per slot, whether the count of the line's cells on reels 0–2 is at
-  // least 1, 2, 3 (plain) or, counting the reel-2 cell twice, at least 2, 3, 4 (weighted).
-  struct LeftMasks {
-    std::uint32_t atLeast[3] = {};
-    std::uint32_t unused = 0;  // keeps entries on 16 bytes (never across a cache line)
-  };
-  // Entry of the right table: per slot, whether the count on reels 3–4 is at least 1, 2.
-  struct RightMasks {
-    std::uint32_t atLeast1 = 0, atLeast2 = 0;
-  };
  private:
+  static constexpr int kKinds = 3;
 
-
-  // Adds the slots that value V may win with the cells of `map` to the hits. With a (reels
-  // 0–2) and b (reels 3–4) the counts: a + b ≥ 3 for AnyThree; a + b ≥ 4 for FourOrMore; for
-  // ThreeWithReel2 a + b ≥ 4 or a + b = 3 with the reel-2 cell, that is a' + b ≥ 4 with a' the
-  // weighted count.
+  // Adds the slots that value V may win with the cells of `map` to the hits.
   template <int V>
   void Add(std::uint32_t map, Hits& h) const {
-    const std::uint32_t found = direct_[static_cast<int>(KindOf(V))][map];
+    const std::uint32_t found = table_[static_cast<int>(KindOf(V))][map];
     h.slots |= found;
     if constexpr (V & 1) h.valueBits[0] |= found;
     if constexpr (V & 2) h.valueBits[1] |= found;
     if constexpr (V & 4) h.valueBits[2] |= found;
     if constexpr (V & 8) h.valueBits[3] |= found;
   }
-  std::array<std::array<std::uint32_t, 32768>, 3> direct_{};
-  std::array<LeftMasks, 512> plain_{};     // per map of reels 0–2
-  std::array<LeftMasks, 512> weighted_{};  // per map of reels 0–2
-  std::array<RightMasks, 64> right_{};     // per map of reels 3–4
+
+  // Per kind and map: the slots on which a value of the kind may pay with the cells of the map:
+  // a five-cell line with three or more of them (AnyThree), with four or more or three including
+  // the reel-2 cell (ThreeWithReel2), with four or more (FourOrMore); a column whose three cells
+  // are all in the map.
+  std::array<std::array<std::uint32_t, 1u << kCellBits>, kKinds> table_{};
 };
 
 }  // namespace slotmath

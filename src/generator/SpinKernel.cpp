@@ -1,21 +1,7 @@
-// The reel mask and packed award tables of the spin kernel.
+// The award key and packed award tables of the spin kernel.
 #include "generator/SpinKernel.h"
 
 namespace slotmath {
-
-namespace {
-
-// The award key entry of a map of cells on the reels first … last: the reels whose cell of the
-// slot's line is in the map; a column slot gives `columnKey` from the left part alone.
-std::uint8_t MaskEntry(int slot, unsigned map, int first, int last, unsigned columnKey) {
-  if (IsColumnSlot(slot)) return static_cast<std::uint8_t>(first == 0 ? columnKey : 0);
-  const auto positions = SlotPositions(slot);
-  unsigned mask = 0;
-  for (int r = first; r <= last; ++r) mask |= ((map >> (positions[r] - 1 - 3 * first)) & 1u) << r;
-  return static_cast<std::uint8_t>(mask);
-}
-
-}  // namespace
 
 std::uint64_t SpinKernel::Packed(const SlotAward& a) {
   auto field = [](unsigned value, int shift) { return static_cast<std::uint64_t>(value) << shift; };
@@ -34,12 +20,8 @@ const SpinKernel& SpinKernel::Get() {
 
 SpinKernel::SpinKernel() {
   for (int slot = 0; slot < kSlots; ++slot) {
-    for (unsigned map = 0; map < 512; ++map) {
-      maskLeft_[slot][map] = MaskEntry(slot, map, 0, 2, kFullColumnKey);
-    }
-    for (unsigned map = 0; map < 64; ++map) {
-      maskRight_[slot][map] = MaskEntry(slot, map, 3, 4, kFullColumnKey);
-    }
+    slotKeys_[static_cast<std::size_t>(slot)] =
+        IsColumnSlot(slot) ? kFullColumnKey << 16 : LineCells(slot);
   }
   const PayTable& pay = PayTable::Get();
   for (int v = 0; v <= kSymbols; ++v) {

@@ -153,18 +153,10 @@ class SpinKernel {
   template <class Sink>
   SpinTotals Evaluate(const CellMaps& maps, int aposta, int linhas, Sink& sink) const {
     const HitFinder::Hits hits = finder_.Find(maps, PlayedSlots(linhas));
+    const HitFinder::Values values(hits);
     std::uint64_t sum = 0;  // packed sum of the awards (see Packed)
     for (std::uint32_t left = hits.slots; left; left &= left - 1) {
-      const int slot = std::countr_zero(left);
-      const int v = hits.ValueAt(slot);
-      const std::uint32_t cells = maps.of[v];
-      const unsigned key = maskLeft_[slot][cells & 511u] | maskRight_[slot][cells >> 9];
-      sum += packed_[v][key];
-      if constexpr (Sink::kRecords) {
-        const bool column = key == kFullColumnKey;
-        const SlotAward& a = PayTable::Get().Award(column, v, column ? kColumnMask : key);
-        if (a.record()) sink(slot + 1, v, a);
-      }
+      AddHit(maps, values.At(std::countr_zero(left)), std::countr_zero(left), sum, sink);
     }
     SpinTotals totals;
     ApplyTally(Unpack(sum), aposta, IsQualifying(aposta, linhas), totals);
@@ -223,6 +215,19 @@ class SpinKernel {
     MapValues(cells, maps);
   }
 
+  // Adds the packed award of value v on a hit slot to sum and reports its record.
+  template <class Sink>
+  void AddHit(const CellMaps& maps, int v, int slot, std::uint64_t& sum, Sink& sink) const {
+    const std::uint32_t entry = slotKeys_[static_cast<std::size_t>(slot)];
+    const unsigned key = ReelMask(maps.of[v] & entry) | entry >> 16;
+    sum += packed_[static_cast<std::size_t>(v)][key];
+    if constexpr (Sink::kRecords) {
+      const bool column = key == kFullColumnKey;
+      const SlotAward& a = PayTable::Get().Award(column, v, column ? kColumnMask : key);
+      if (a.record()) sink(slot + 1, v, a);
+    }
+  }
+
   // Fields of a packed award (one 64-bit word, summed over the lines of a spin): shift and width.
   static constexpr int kPayShift = 0;            // 20 bits: pay multiplier
   static constexpr int kStrawberryShift = 20;    // 8 bits
@@ -243,12 +248,11 @@ class SpinKernel {
   static unsigned Combos(std::uint64_t sum);
 
   HitFinder finder_;
-  // Per slot and map of reels 0–2 or of reels 3–4: the award key of the line's cells in the map,
-  // OR-ed over the two parts. For a five-cell line the key is its reel mask (0 … 31); a column
-  // slot only reaches the lookup when its reel is full and has the key kFullColumnKey, so the
-  // lookup needs no test of the slot's kind.
-  std::array<std::array<std::uint8_t, 512>, kSlots> maskLeft_{};
-  std::array<std::array<std::uint8_t, 64>, kSlots> maskRight_{};
+  // Per slot, what gives the award key of a value's cells: the key of a five-cell line is the
+  // reel mask of its cells that hold the value (0 … 31), so the entry is the line's cells; a
+  // column slot only reaches the lookup when its reel is full, so its entry is the fixed key
+  // kFullColumnKey in bits 16 and up. The lookup then needs no test of the slot's kind.
+  std::array<std::uint32_t, kSlots> slotKeys_{};
   // Packed awards: [symbol value][award key] (entries past kFullColumnKey stay empty).
   std::array<std::array<std::uint64_t, 64>, kSymbols + 1> packed_{};
   int rouletteAmount_ = 0;  // ctrbc amount of a roulette column (× bet)

@@ -42,7 +42,7 @@ constexpr float kFonteRegra[TabelaScript::kPaginas] = {17, 13, 16};
 // Font size of the notes of the last page.
 constexpr float kFonteNota = 13;
 // Room left between a card's text and its edges (pixels).
-constexpr float kRecuo = 10;
+constexpr float kRecuo = 8;
 
 GameObject* Objeto(engine::Scene& scene, GameObject* pai, const std::string& nome, Vec2 pos) {
   return ScreenObject(scene, pai, nome, pos, TabelaScript::kTag);

@@ -129,7 +129,7 @@ WHEEL = C(400, 292, 460, 460)
 WHEEL_POINTER = C(400, 58, 56, 76)
 ROLETA_TEXTS = {"multiplier": C(118, 470, 200, 44), "prize": C(118, 552, 200, 44)}
 ROLETA_STOP = C(682, 552, 184, 64)
-ROLETA_KEY_HINT = C(548, 552, 76, 24)   # "TECLA B" beside the stop button (keyboard cabinets)
+ROLETA_KEY_HINT = C(682, 484, 140, 20)   # "TECLA B" over the stop hint (keyboard cabinets)
 
 # ---- Pay table pages ("Game/tabela1", "Game/tabela2", "Game/tabela3x") ---------------------------
 TABELA_TITLE = C(400, 44, 460, 44)
@@ -146,18 +146,25 @@ TABELA_MENU = C(84, 44, 68, 38)
 TABELA_BACK = C(716, 44, 112, 36)
 
 
+# The symbol on the cards of pages 0 and 1 at this share of its 112 x 102 picture (the half-width
+# cards of page 1 keep more room for their rules).
+TABELA_ICON_SCALE = [1.0, 0.7, None]
+
+
 def card_icon(page, card):
     x, y, w, h = TABELA_CARDS[page][card]
     if page == 2:
         return (x + 10, y + 3, 30, 76)   # a mini reel of three symbols
-    return (x + 10, y + (h - 102) / 2, 112, 102)
+    k = TABELA_ICON_SCALE[page]
+    return (x + 10, y + (h - 102 * k) / 2, 112 * k, 102 * k)
 
 
 def card_text(page, card):
     x, y, w, h = TABELA_CARDS[page][card]
     if page == 2:
         return (x + 52, y + 8, w - 62, h - 16)
-    return (x + 134, y + 8, w - 144, h - 16)
+    ix, iy, iw, ih = card_icon(page, card)
+    return (ix + iw + 12, y + 8, x + w - 10 - (ix + iw + 12), h - 16)
 
 
 TABELA_LINES_PER_CARD = [4, 4, 2]

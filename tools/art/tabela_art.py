@@ -20,7 +20,7 @@ def card(d, page, index):
     else:
         glow = d.radial([(0, "#ffd43b", 0.35), (1, "#ffd43b", 0)])
         out.append(rect(ix, iy, iw, ih, fill=glow, rx=10))
-        out.append(translate(ix, iy, symbols.symbol(d, sym)))
+        out.append(translate(ix, iy, symbols.symbol(d, sym), scale=L.TABELA_ICON_SCALE[page] if L.TABELA_ICON_SCALE[page] != 1 else None))
     out.append(rect(tx, ty, tw, th, fill="#0d0618", rx=8, opacity=0.55))
     return out
 
