@@ -15,6 +15,13 @@ using slotmath::BandSet;
 using slotmath::NoRecords;
 using slotmath::SpinKernel;
 
+// Every field of the totals, so that none of them is optimised away (the slot math tool counts
+// them all).
+long long Checksum(const slotmath::SpinTotals& t) {
+  return t.nBonus + t.records + t.ctrba + t.ctrbb + t.ctrbc + t.ctrbd + t.combos + t.saiuac1 +
+         t.saiuac2 + t.saiuac3;
+}
+
 void DrawAndEvaluate(benchmark::State& state, BandSet set, int aposta, int linhas) {
   const SpinKernel& kernel = SpinKernel::Get();
   RandomSource rng(12345);
@@ -25,7 +32,7 @@ void DrawAndEvaluate(benchmark::State& state, BandSet set, int aposta, int linha
   for (auto _ : state) {
     const auto totals = kernel.PlayOrdinary(rng, set, aposta, linhas, tabela, fech, sink,
                                             [](const char*) {});
-    paid += totals.nBonus + totals.records;
+    paid += Checksum(totals);
   }
   benchmark::DoNotOptimize(paid);
   state.counters["spins/s"] =
@@ -65,7 +72,7 @@ void BM_EvaluateOnly(benchmark::State& state) {
   int i = 0;
   long long paid = 0;
   for (auto _ : state) {
-    paid += kernel.Evaluate(grids[i++ & (kGrids - 1)], 1, 25, sink).nBonus;
+    paid += Checksum(kernel.Evaluate(grids[i++ & (kGrids - 1)], 1, 25, sink));
   }
   benchmark::DoNotOptimize(paid);
 }
