@@ -88,7 +88,8 @@ constexpr BandLookup MakeBandLookup(BandSet set) {
   for (int r = 0; r < kReels; ++r) {
     const ReelBand& band = Bands(set)[static_cast<std::size_t>(r)];
     for (int k = 0; k < kRows; ++k) {
-      t.bounds[static_cast<std::size_t>(r * kRows + k)] = static_cast<std::uint32_t>(band.drawBound);
+      t.bounds[static_cast<std::size_t>(r * kRows + k)] =
+          static_cast<std::uint32_t>(band.drawBound);
     }
     for (int v = 0; v < band.drawBound; ++v) {
       t.value[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =

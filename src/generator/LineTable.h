@@ -1,7 +1,7 @@
-// The line table of the evaluation and the jackpot placement table. Positions number the working
-// grid 1 to 15: the cell of reel r and row k (0 top) is position 1 + 3·r + k. Lines 1 to 20 and
-// 26 to 30 are five-cell lines (one cell per reel, in reel order); lines 21 to 25 are the reel
-// columns (rows 0, 1, 2 of reels 0 to 4).
+// The line table of the evaluation, the slot order of its lines, and the jackpot placement
+// table. Positions number the working grid 1 to 15: the cell of reel r and row k (0 top) is
+// position 1 + 3·r + k. Lines 1 to 20 and 26 to 30 are five-cell lines (one cell per reel, in reel
+// order); lines 21 to 25 are the reel columns (rows 0, 1, 2 of reels 0 to 4).
 #pragma once
 #include <array>
 #include <cstddef>

@@ -2,7 +2,8 @@
 // through SplitMix64, used as a stream of 32-bit words (both halves of every output), with
 // Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo bias. Seeded from the clock
 // by default; a fixed seed reproduces a sequence exactly (tests, simulations). Jump() moves 2^128
-// draws ahead to give independent streams to parallel workers.
+// draws ahead to give independent streams to parallel workers. A batch of bounded draws (the
+// fifteen cells of a spin) is drawn with one combined rejection test and no branch per draw.
 #pragma once
 #include <cstdint>
 

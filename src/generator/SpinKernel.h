@@ -144,7 +144,8 @@ class SpinKernel {
 
   // Evaluates the lines that `linhas` plays, in order (1; 2–5; 6–9; 10–15; 16–20; columns
   // 21–25 with more than 20 lines; 26–30 with more than 25), and returns the totals: the same as
-  // AddLine and AddColumn line by line, but only the lines that FindHits reports are looked up.
+  // AddLine and AddColumn line by line, but only the lines that the hit finder reports are
+  // looked up.
   template <class Sink>
   SpinTotals Evaluate(const int* tabela, int aposta, int linhas, Sink& sink) const {
     return Evaluate(MapCells(tabela), aposta, linhas, sink);
