@@ -151,7 +151,7 @@ TEST_F(BonusScreensTest, PayTableRulesStayInsideTheTextAreaOfTheirCard) {
       const Rect& area = L::kTabelaCardText[p][k];
       for (size_t j = 0; j < paginas[p].simbolos[k].linhas.size(); ++j) {
         const std::string id = std::to_string(p) + "_" + std::to_string(k) + "_" + std::to_string(j);
-        for (const std::string nome : {"regra_" + id, "premio_" + id}) {
+        for (const std::string& nome : {"regra_" + id, "premio_" + id}) {
           SCOPED_TRACE(nome);
           GameObject* o = GameObject::Find(nome);
           ASSERT_NE(o, nullptr);
