@@ -172,7 +172,7 @@ TEST_F(Parameters, ScaledOperationsUseTheCentsPerCredit) {
   db.SetCentavosBingo(4);
   db.SetCredito(1000);
   EXPECT_FLOAT_EQ(db.GetCreditoBingo(), 250.0f);
-  db.SetCreditoBingo(2.9f);  // 4 × 2.9 = 11.6: whole part 11
+  db.SetCreditoBingo(2.9f);  // 4 × 2.9 = 11.6, truncated to 11
   EXPECT_EQ(db.GetCredito(), 11);
   db.SetLeituraBingo(0, 1.5f);  // 6 credits
   db.SetLeituraBingo(7, 1.5f);  // no such meter
