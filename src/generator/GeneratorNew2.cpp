@@ -106,14 +106,7 @@ void GeneratorNew2::Generate(int paramInt1, int paramInt2, int credito) {
     const SpinTotals totals = SpinKernel::Get().PlayOrdinary(
         rand, dowDificult ? BandSet::Easy : BandSet::Hard, aposta, linhas, tabela, fech, sink,
         [](const char* avoided) { Debug::Log(avoided); });
-    nBonus = totals.nBonus;
-    ctrba = totals.ctrba;
-    ctrbb = totals.ctrbb;
-    ctrbc = totals.ctrbc;
-    ctrbd = totals.ctrbd;
-    saiuac1 = totals.saiuac1;
-    saiuac2 = totals.saiuac2;
-    saiuac3 = totals.saiuac3;
+    Store(totals);
   }
   Output();
 }
@@ -128,9 +121,7 @@ void GeneratorNew2::Output() {
   }
 }
 
-void GeneratorNew2::Calcula_premios() {
-  PremioSink sink{&premios};
-  const SpinTotals totals = SpinKernel::Get().Evaluate(tabela, aposta, linhas, sink);
+void GeneratorNew2::Store(const SpinTotals& totals) {
   nBonus = totals.nBonus;
   ctrba = totals.ctrba;
   ctrbb = totals.ctrbb;
@@ -141,17 +132,16 @@ void GeneratorNew2::Calcula_premios() {
   saiuac3 = totals.saiuac3;
 }
 
+void GeneratorNew2::Calcula_premios() {
+  PremioSink sink{&premios};
+  const SpinTotals totals = SpinKernel::Get().Evaluate(tabela, aposta, linhas, sink);
+  Store(totals);
+}
+
 void GeneratorNew2::Apply(const SpinTally& tally) {
   SpinTotals totals{nBonus, ctrba, ctrbb, ctrbc, ctrbd, saiuac1, saiuac2, saiuac3};
   slotmath::ApplyTally(tally, aposta, slotmath::IsQualifying(aposta, linhas), totals);
-  nBonus = totals.nBonus;
-  ctrba = totals.ctrba;
-  ctrbb = totals.ctrbb;
-  ctrbc = totals.ctrbc;
-  ctrbd = totals.ctrbd;
-  saiuac1 = totals.saiuac1;
-  saiuac2 = totals.saiuac2;
-  saiuac3 = totals.saiuac3;
+  Store(totals);
 }
 
 void GeneratorNew2::Calcpre1(int iPar1, int iPar2, int iPar3, int iPar4, int iPar5, int iPar6) {

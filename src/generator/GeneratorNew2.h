@@ -122,6 +122,8 @@ class GeneratorNew2 : public engine::Component {
   void Output();
   // Adds the effect of a tally to the result fields.
   void Apply(const slotmath::SpinTally& tally);
+  // Copies a spin's totals into the fields the round controller reads.
+  void Store(const slotmath::SpinTotals& totals);
 
   std::unique_ptr<Database> ownStore_;  // the accessor made by Init (or on first use)
 };
