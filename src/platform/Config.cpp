@@ -3,6 +3,7 @@
 #include "platform/Config.h"
 
 #include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,16 @@ void ReadBool(const Json& doc, std::string_view origin, const char* key, bool& f
     WrongType(origin, key, "true or false");
 }
 
+void ReadPositiveInt(const Json& doc, std::string_view origin, const char* key, int& field) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return;
+  if (it->is_number_integer() && it->get<long long>() > 0 &&
+      it->get<long long>() <= std::numeric_limits<int>::max())
+    field = it->get<int>();
+  else
+    WrongType(origin, key, "a whole number from 1 to 2147483647");
+}
+
 Settings FromDocument(const Json& doc, std::string_view origin) {
   Settings s;
   ReadString(doc, origin, "firstScene", s.firstScene);
@@ -53,6 +64,8 @@ Settings FromDocument(const Json& doc, std::string_view origin) {
   ReadString(doc, origin, "rankingServerUrl", s.rankingServerUrl);
   ReadString(doc, origin, "advertUnitId", s.advertUnitId);
   ReadString(doc, origin, "operatorPasswordHash", s.operatorPasswordHash);
+  ReadBool(doc, origin, "testKeys", s.testKeys);
+  ReadPositiveInt(doc, origin, "maxCredit", s.maxCredit);
   return s;
 }
 

@@ -24,6 +24,10 @@ struct Settings {
   std::string advertUnitId;
   // Hash of the operator menu's configuration password. Default "".
   std::string operatorPasswordHash;
+  // Whether the test keys (A, S, D, G, Space) open a bonus game. Default false.
+  bool testKeys = false;
+  // Highest credit the machine takes by entries and prizes, in credits. Default 100,000,000.
+  int maxCredit = 100'000'000;
 };
 
 class Config {

@@ -1,6 +1,9 @@
 // Input script parsing and playback, and the object dump.
 #include "platform/InputScript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -63,6 +66,10 @@ std::vector<ScriptAction> InputScript::Parse(const std::string& text) {
       Report(a, "expected 'at <seconds> <action> [args]'");
       continue;
     }
+    if (!std::isfinite(a.at) || a.at < 0) {
+      Report(a, "the time must be a number of seconds from 0");
+      continue;
+    }
     if (!kActions.count(a.action)) {
       Report(a, "unknown action '" + a.action + "'");
       continue;
@@ -80,19 +87,26 @@ std::vector<ScriptAction> InputScript::Parse(const std::string& text) {
 }
 
 bool InputScript::Start(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    Debug::LogError("Input script '" + path + "' is not a readable file");
+    return false;
+  }
   std::ifstream f(path);
-  if (!f) {
+  std::stringstream buffer;
+  if (!(f && buffer << f.rdbuf())) {
     Debug::LogError("Input script '" + path + "' cannot be read");
     return false;
   }
-  std::stringstream buffer;
-  buffer << f.rdbuf();
   Start(Parse(buffer.str()));
   return true;
 }
 
 void InputScript::Start(std::vector<ScriptAction> actions) {
   Stop();
+  // Actions run by their time, whatever their order in the file; those of one time keep it.
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const ScriptAction& a, const ScriptAction& b) { return a.at < b.at; });
   S().actions = std::move(actions);
   S().next = 0;
   S().hook = Engine::AddFrameHook(RunDue);

@@ -183,14 +183,16 @@ class Database : public engine::Component {
   bool DownDificult(int bonus);
   // Headroom: percentage points left before the target is passed with bonus credits paid.
   int Sobra(int bonus);
-  // Lowers the payout ratio to target - valor points by raising money in.
-  void __positiva(int valor);
-  // Raises the payout ratio to target + valor points by raising money out.
-  void __negativa(int valor);
+  // Lowers the payout ratio to target - valor points by raising money in ("__positiva" in the
+  // machine's design; a double underscore is reserved in C++).
+  void positiva(int valor);
+  // Raises the payout ratio to target + valor points by raising money out ("__negativa").
+  void negativa(int valor);
 
  private:
-  // Step of AjustaLeitura that brings the ratio to the target (defined in PayoutBalance.cpp).
-  void __igualar();
+  // Step of AjustaLeitura that brings the ratio to the target ("__igualar"; defined in
+  // PayoutBalance.cpp).
+  void igualar();
   // The DatabaseHandler component of the linked object, or null (none linked, or destroyed).
   DatabaseHandler* Handler() const;
 };

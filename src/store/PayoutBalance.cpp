@@ -124,10 +124,10 @@ void Database::AjustaLeitura() {
     Debug::LogError("AjustaLeitura ignorado: entrada negativa (" + std::to_string(m.entrada) + ")");
     return;
   }
-  __igualar();
+  igualar();
 }
 
-void Database::__igualar() {
+void Database::igualar() {
   Meters m = ReadMeters();
   const float target = static_cast<float>(m.dificul);
   float r = Ratio(static_cast<long long>(m.credito) + m.saida, m.entrada);
@@ -181,7 +181,7 @@ int Database::Sobra(int bonus) {
   return result;
 }
 
-void Database::__positiva(int valor) {
+void Database::positiva(int valor) {
   Meters m = ReadMeters();
   Debug::Log("==========POSITIVANDO=========");
   LogMeterLines(m, false);
@@ -206,7 +206,7 @@ void Database::__positiva(int valor) {
   Debug::Log("^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^");
 }
 
-void Database::__negativa(int valor) {
+void Database::negativa(int valor) {
   Meters m = ReadMeters();
   Debug::Log("==========NEGATIVANDO=========");
   LogMeterLines(m, false);

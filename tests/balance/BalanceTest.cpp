@@ -222,7 +222,7 @@ TEST_F(Balance, HeadroomLogsItsFourLinesInOrder) {
 
 TEST_F(Balance, MoveDownRaisesMoneyInAndLogsBeforeAndAfter) {
   Store({1000, 100, 300, 40});
-  db.__positiva(10);
+  db.positiva(10);
   EXPECT_EQ(Stored().e, 1334);
   EXPECT_EQ(
       Lines(),
@@ -236,7 +236,7 @@ TEST_F(Balance, MoveDownRaisesMoneyInAndLogsBeforeAndAfter) {
 
 TEST_F(Balance, MoveUpRaisesMoneyOutAndLogsBeforeAndAfter) {
   Store({1000, 0, 300, 40});
-  db.__negativa(5);
+  db.negativa(5);
   EXPECT_EQ(Stored().s, 150);
   EXPECT_EQ(Lines(),
             (std::vector<std::string>{
@@ -257,7 +257,7 @@ TEST_F(Balance, MovesEqualTheirStepwiseRulesAndStoreTheMeterEvenWhenUnchanged) {
     if (m.t - valor > 0) {
       PlayerPrefs::DeleteAll();
       Store(m);
-      db.__positiva(valor);
+      db.positiva(valor);
       int e = m.e;
       const float aim = static_cast<float>(m.t - valor);
       if (Ratio(m.s + m.c, e) > aim) {
@@ -270,7 +270,7 @@ TEST_F(Balance, MovesEqualTheirStepwiseRulesAndStoreTheMeterEvenWhenUnchanged) {
     PlayerPrefs::DeleteAll();
     Store(m);
     PlayerPrefs::DeleteKey(kSaida);
-    db.__negativa(valor);
+    db.negativa(valor);
     ASSERT_TRUE(PlayerPrefs::HasKey(kSaida));
     int s = 0;
     const float aim = static_cast<float>(m.t + valor);
@@ -284,7 +284,7 @@ TEST_F(Balance, MovesEqualTheirStepwiseRulesAndStoreTheMeterEvenWhenUnchanged) {
 
 TEST_F(Balance, AMoveDownToZeroOrBelowIsSkippedAndSaysSo) {
   Store({1000, 100, 300, 40});
-  db.__positiva(40);
+  db.positiva(40);
   EXPECT_EQ(Stored().e, 1000);
   ASSERT_FALSE(logs.empty());
   EXPECT_EQ(logs.back().first, engine::LogType::Warning);

@@ -83,3 +83,33 @@ TEST_F(Script, DumpListsObjectsWithWhatTheyShow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Script, ActionsRunByTimeNotByFileOrder) {
+  Tappable* button = nullptr;
+  Load("s", [&](Scene& s) { button = s.CreateObject("Jogar")->AddComponent<Tappable>(); });
+  // A far-off action first in the file must not hold back the ones before it in time.
+  InputScript::Start(InputScript::Parse("at 1e308 tap Jogar\nat 2 quit\nat 1 tap Jogar\n"));
+  Engine::Run(10);
+  EXPECT_NEAR(Time::time(), 2.0, 0.05) << "the quit at 2 s ended the run";
+  EXPECT_EQ(button->taps, 1);
+}
+
+TEST_F(Script, TimesThatAreNotSecondsFromZeroAreBadLines) {
+  auto actions = InputScript::Parse("at nan quit\nat -1 quit\nat inf quit\nat 0 quit\n");
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].line, 4);
+  EXPECT_TRUE(Logged("line 1: "));
+  EXPECT_TRUE(Logged("line 2: the time must be a number of seconds from 0"));
+  EXPECT_TRUE(Logged("line 3: "));
+}
+
+TEST_F(Script, AFolderOrAMissingFileIsNotAScript) {
+  const std::string folder = testing::TempDir();
+  EXPECT_FALSE(InputScript::Start(folder));
+  EXPECT_TRUE(Logged("is not a readable file"));
+  EXPECT_FALSE(InputScript::Start(folder + "/no-such-script.txt"));
+}
+
+}  // namespace

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Backend.h"
 #include "platform/ImageFile.h"
@@ -62,7 +65,8 @@ class SdlBackendTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     backend_ = MakeSdlBackend();
     ASSERT_TRUE(backend_->Open({}));
-    shot_ = fs::temp_directory_path() / "morvane-sdl-backend-test.png";
+    // One file per process: several test runs may share the temporary folder.
+    shot_ = fs::temp_directory_path() / ("morvane-sdl-backend-test-" + std::to_string(::getpid()) + ".png");
   }
   void TearDown() override {
     if (backend_) backend_->Close();
