@@ -1,6 +1,9 @@
-// Start-up sequence of the program. The order matters: log file, settings, preference store,
-// engine, scene registry, the pending-prize restore, then the first scene.
+// Start-up sequence of the program. The order matters: log file, settings, the store guard (lock,
+// preference store, checks), engine, scene registry, then the pending-prize restore and the first
+// scene; or, on a store that cannot keep the money, the out-of-service screen and nothing else.
 #include "app/StartUp.h"
+
+#include "app/StoreGuard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,8 @@
 #include "platform/Scene.h"
 #include "infrastructure/WatchDog.h"
 #include "scenes/SceneRegistry.h"
+#include "store/Database.h"
+#include "store/ForaDeServico.h"
 
 namespace app {
 
@@ -42,6 +47,22 @@ std::string PrefsPath(const Options& o) {
   return engine::AppInfo::persistentDataPath() + "/prefs.db";
 }
 
+// Declares the machine out of service for this run; returns the scene that says so.
+std::string OutOfService(const std::string& path, const StoreVerdict& verdict) {
+  engine::Debug::LogError("FORA DE SERVIÇO: loja " + path + ": " + verdict.motivo +
+                          (verdict.detalhe.empty() ? "" : " (" + verdict.detalhe + ")"));
+  ForaDeServico::Declara(path, verdict.motivo, verdict.detalhe);
+  return "ForaDeServico";
+}
+
+// Restores a prize left pending by an interrupted run (before any scene's logic); returns the
+// first scene of the game.
+std::string InService(const std::string& path, const Options& o, const engine::Settings& settings) {
+  WatchDog::RestorePremio();
+  engine::Debug::Log("Loja " + path + " em serviço: credito " + std::to_string(Database().GetCredito()));
+  return o.scene.empty() ? settings.firstScene : o.scene;
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -54,16 +75,21 @@ int RunGame(const Options& o) {
   bool headless = o.headless || !HasDisplay();
   if (!o.headless && headless) engine::Debug::LogWarning("No display found; running headless");
   engine::AppInfo::SetHeadless(headless);
-  engine::PlayerPrefs::Open(PrefsPath(o));
+  const std::string prefsPath = PrefsPath(o);
+  StoreGuard guard;  // holds the store's lock until the run ends
+  const StoreVerdict verdict = guard.Open(prefsPath, o.acceptFreshStore);
+  if (verdict.kind == StoreVerdict::Kind::Refused) {
+    engine::Debug::LogError("morvane: " + verdict.detalhe);
+    return kExitStoreInUse;
+  }
 
   engine::WindowOptions window;
   window.fullscreen = o.fullscreen || settings.fullscreen;
   engine::Engine::Init(headless ? engine::MakeHeadlessBackend() : engine::MakeSdlBackend(), window);
   scenes::RegisterAll();
-  // A prize left pending by an interrupted run goes into the credit before any scene's logic.
-  WatchDog::RestorePremio();
-
-  std::string first = o.scene.empty() ? settings.firstScene : o.scene;
+  const std::string first = verdict.kind == StoreVerdict::Kind::OutOfService
+                                ? OutOfService(prefsPath, verdict)
+                                : InService(prefsPath, o, settings);
   if (!engine::SceneManager::LoadSceneNow(first))
     engine::Debug::LogError("The first scene '" + first + "' is not available");
   if (!o.inputScript.empty()) engine::InputScript::Start(o.inputScript);

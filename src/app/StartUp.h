@@ -15,9 +15,14 @@ struct Options {
   std::string inputScript;
   std::string logFile;
   bool dumpPrefs = false;
+  bool acceptFreshStore = false;  // the operator accepts a fresh store that replaced a damaged one
 };
 
-// Runs the game with these options; returns the process exit code.
+// Exit code of a run that did not start because another program holds the store file.
+inline constexpr int kExitStoreInUse = 3;
+
+// Runs the game with these options; returns the process exit code: 0 after a run (in or out of
+// service), kExitStoreInUse when the store file is in use.
 int RunGame(const Options& options);
 
 }  // namespace app

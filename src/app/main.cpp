@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   cli.add_option("--input-script", opt.inputScript, "Scripted input, one 'at <seconds> <action>' a line");
   cli.add_option("--log-file", opt.logFile, "Also write the log to this file");
   cli.add_flag("--dump-prefs", opt.dumpPrefs, "Print every stored key, kind and value as JSON on quit");
+  cli.add_flag("--accept-fresh-store", opt.acceptFreshStore,
+               "Accept the fresh store that replaced a damaged store file (operator's confirmation)");
   CLI11_PARSE(cli, argc, argv);
   return app::RunGame(opt);
 }

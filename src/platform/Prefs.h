@@ -2,9 +2,12 @@
 // Changes are kept in memory and committed to one SQLite file as a single transaction at the end
 // of each frame (Engine calls CommitFrame), so the file always holds the state of a complete frame.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/StorePath.h"
 
 namespace engine {
 
@@ -18,12 +21,41 @@ struct PrefEntry {
   std::string value;  // decimal text for numbers
 };
 
+// How an Open went.
+enum class PrefsOpenStatus {
+  Opened,       // the store at the path (or ":memory:") is in use
+  MovedAside,   // the file was no usable store: it now lies at asidePath, a fresh store is in use
+  Unavailable,  // the file cannot be used (fault and reason say why): the store works in memory
+};
+
+// The outcome of the last Open, for the program to act on.
+struct PrefsOpenReport {
+  PrefsOpenStatus status = PrefsOpenStatus::Opened;
+  StoreFault fault = StoreFault::None;  // Unavailable: what stopped the file; MovedAside: Damaged
+  std::string path;                     // the path given to Open
+  std::string reason;                   // plain words; empty when Opened
+  std::string asidePath;                // MovedAside: where the damaged file was moved
+};
+
+// A row of the file skipped at load because its value does not match its kind.
+struct SkippedPref {
+  std::string key;
+  std::string kind;     // the stored kind text, as it is in the file
+  std::string value;    // the stored value as text ("NULL" for none, X'..' for bytes)
+  std::string problem;  // why the row was skipped
+};
+
 class PlayerPrefs {
  public:
   // Opens (or creates) the store at this path; ":memory:" keeps it in memory. A corrupt file is
   // moved aside with a logged error and a fresh store is used. Returns false only when no store
-  // could be opened at all (the store then works in memory).
-  static bool Open(const std::string& path);
+  // could be opened at all (the store then works in memory). LastOpen() tells which happened.
+  // With a freshMarkerKey, the fresh store made after a move records the moved file's path under
+  // that key (a string) in the transaction that creates it; and a missing file beside files moved
+  // aside earlier counts as a move cut short: the fresh store then records the newest of them.
+  static bool Open(const std::string& path, std::string_view freshMarkerKey = {});
+  // How the last Open went (status Opened before any Open).
+  static const PrefsOpenReport& LastOpen();
   // Commits pending changes and closes the store.
   static void Close();
   // Path of the open store ("" when none).
@@ -58,6 +90,10 @@ class PlayerPrefs {
   static void SetInFrame(bool inFrame);
   // Every entry, sorted by key.
   static std::vector<PrefEntry> All();
+  // The entry of key with its kind and value text; nullopt when absent.
+  static std::optional<PrefEntry> Entry(std::string_view key);
+  // Rows of the file skipped at the last Open and not rewritten or deleted since, sorted by key.
+  static std::vector<SkippedPref> Skipped();
 };
 
 }  // namespace engine

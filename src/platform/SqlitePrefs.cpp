@@ -2,7 +2,9 @@
 // operator can inspect and repair it with the sqlite3 tool. The whole store lives in an ordered
 // map loaded at Open; reads never touch the disk. Writes change the map and mark the key dirty;
 // CommitFrame writes every dirty key in one transaction (WAL journal, synchronous=FULL), so after
-// a crash the file holds the state of the last complete frame. This is the only file that sees
+// a crash the file holds the state of the last complete frame. A file that is no store is moved
+// aside and a fresh store made; a fresh store can carry a marker row from its first transaction,
+// so that no crash leaves it looking like an ordinary new store. This is the only file that sees
 // the SQLite headers.
 #include <sqlite3.h>
 
@@ -21,6 +23,7 @@
 
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/StorePath.h"
 
 namespace engine {
 namespace {
@@ -52,6 +55,13 @@ struct Statements {
 
 using KeySet = std::set<std::string, std::less<>>;
 
+// The row a fresh store made after a move aside starts with, and whether it was written.
+struct FreshMarker {
+  std::string key;
+  std::string asidePath;
+  bool written = false;  // the table was created with this row
+};
+
 // Everything the store knows; one instance for the process.
 struct PrefsState {
   bool open = false;            // a store (file or memory) is in use
@@ -60,7 +70,8 @@ struct PrefsState {
   std::string path;             // file path, ":memory:", or "" for a memory fallback
   std::map<std::string, Value, std::less<>> cache;
   KeySet dirty;                 // keys set or deleted since the last commit
-  KeySet unreadable;            // rows in the file skipped at load (wrong kind)
+  std::map<std::string, SkippedPref, std::less<>> unreadable;  // rows skipped at load, by key
+  PrefsOpenReport report;       // how the last Open went
   bool clearAll = false;        // DeleteAll since the last commit
   bool inFrame = false;         // a frame is running (Save defers to CommitFrame)
   bool saveRequested = false;   // Save was called during the current frame
@@ -150,11 +161,15 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* rc, std:
   return out;
 }
 
-// The file is a readable SQLite database whose pages pass PRAGMA quick_check.
+// The file is a readable SQLite database whose pages pass PRAGMA quick_check. A row whose kind
+// breaks the table's CHECK is one bad row, skipped at load, not a damaged file: the check leaves
+// it out.
 OpenOutcome CheckPages(sqlite3* db, std::string* why) {
-  int rc = SQLITE_OK;
-  auto result = QueryText(db, "PRAGMA quick_check", &rc, why);
-  if (!result) return FailureOutcome(rc);
+  int rc = Exec(db, "PRAGMA ignore_check_constraints = ON", why);
+  std::optional<std::string> result;
+  if (rc == SQLITE_OK) result = QueryText(db, "PRAGMA quick_check", &rc, why);
+  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA ignore_check_constraints = OFF", why);
+  if (!result || rc != SQLITE_OK) return FailureOutcome(rc);
   if (*result != "ok") {
     std::string report = *result;
     for (char& c : report) c = c == '\n' ? ' ' : c;
@@ -180,8 +195,21 @@ std::string PrefsColumns(sqlite3* db) {
   return cols;
 }
 
+// Creates the prefs table, with the marker row in the same transaction when one is given.
+int CreateTable(sqlite3* db, FreshMarker* marker, std::string* why) {
+  if (!marker) return Exec(db, kCreateTable, why);
+  char* insert = sqlite3_mprintf("INSERT INTO prefs(key, kind, value) VALUES(%Q, 'string', %Q)",
+                                 marker->key.c_str(), marker->asidePath.c_str());
+  const std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateTable + ";" + insert + ";COMMIT";
+  sqlite3_free(insert);
+  int rc = Exec(db, sql.c_str(), why);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", nullptr);
+  marker->written = rc == SQLITE_OK;
+  return rc;
+}
+
 // A proper prefs table is present, or the database is empty and gets one.
-OpenOutcome CheckSchema(sqlite3* db, std::string* why) {
+OpenOutcome CheckSchema(sqlite3* db, FreshMarker* marker, std::string* why) {
   int rc = SQLITE_OK;
   auto hasPrefs = QueryText(
       db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &rc, why);
@@ -193,7 +221,7 @@ OpenOutcome CheckSchema(sqlite3* db, std::string* why) {
       *why = "it is a SQLite database without a prefs table";
       return OpenOutcome::Corrupt;
     }
-    rc = Exec(db, kCreateTable, why);
+    rc = CreateTable(db, marker, why);
     return rc == SQLITE_OK ? OpenOutcome::Ok : FailureOutcome(rc);
   }
   std::string cols = PrefsColumns(db);
@@ -275,6 +303,21 @@ std::string ColumnString(sqlite3_stmt* row, int col) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, col))) : "";
 }
 
+// A stored value as an operator would write it: its text, NULL, or X'..' for bytes.
+std::string RawText(sqlite3_stmt* row, int col) {
+  const int type = sqlite3_column_type(row, col);
+  if (type == SQLITE_NULL) return "NULL";
+  if (type != SQLITE_BLOB) return ColumnString(row, col);
+  const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, col));
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "X'";
+  for (int i = 0; i < sqlite3_column_bytes(row, col); ++i) {
+    out += kHex[bytes[i] >> 4];
+    out += kHex[bytes[i] & 15];
+  }
+  return out + "'";
+}
+
 // Adds one row to the cache, or skips it with a warning.
 void LoadRow(PrefsState& s, sqlite3_stmt* row) {
   if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
@@ -290,7 +333,7 @@ void LoadRow(PrefsState& s, sqlite3_stmt* row) {
   }
   Debug::LogWarning("PlayerPrefs: skipped key \"" + key + "\" of kind '" + kind +
                     "': its stored value is " + problem);
-  s.unreadable.insert(std::move(key));
+  s.unreadable.insert_or_assign(key, SkippedPref{key, kind, RawText(row, 2), problem});
 }
 
 OpenOutcome LoadRows(PrefsState& s, std::string* why) {
@@ -317,9 +360,9 @@ void CloseConnection(PrefsState& s) {
 }
 
 // Checks, configures and loads a freshly opened connection.
-OpenOutcome SetUpConnection(PrefsState& s, bool inMemory, std::string* why) {
+OpenOutcome SetUpConnection(PrefsState& s, bool inMemory, FreshMarker* marker, std::string* why) {
   OpenOutcome out = inMemory ? OpenOutcome::Ok : CheckPages(s.db, why);
-  if (out == OpenOutcome::Ok) out = CheckSchema(s.db, why);
+  if (out == OpenOutcome::Ok) out = CheckSchema(s.db, marker, why);
   if (out == OpenOutcome::Ok) out = ConfigureJournal(s.db, inMemory, why);
   if (out == OpenOutcome::Ok) out = PrepareStatements(s.db, s.st, why);
   if (out == OpenOutcome::Ok && !inMemory) out = LoadRows(s, why);
@@ -327,7 +370,9 @@ OpenOutcome SetUpConnection(PrefsState& s, bool inMemory, std::string* why) {
 }
 
 // Opens the database at target (a file path or ":memory:") into s.db.
-OpenOutcome OpenConnection(PrefsState& s, const std::string& target, std::string* why) {
+// A marker, when given, is written if the database is empty and gets its table.
+OpenOutcome OpenConnection(PrefsState& s, const std::string& target, std::string* why,
+                           FreshMarker* marker = nullptr) {
   bool inMemory = target == ":memory:";
   int rc = sqlite3_open_v2(target.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -344,7 +389,7 @@ OpenOutcome OpenConnection(PrefsState& s, const std::string& target, std::string
     *why = "the file is read-only";
     out = OpenOutcome::Unavailable;
   }
-  if (out == OpenOutcome::Ok) out = SetUpConnection(s, inMemory, why);
+  if (out == OpenOutcome::Ok) out = SetUpConnection(s, inMemory, marker, why);
   if (out == OpenOutcome::Ok) sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (out != OpenOutcome::Ok) CloseConnection(s);
   return out;
@@ -360,18 +405,9 @@ void OpenMemory(PrefsState& s, std::string path) {
   s.path = std::move(path);
 }
 
-// First free "<path>.corrupt-<n>".
-std::string AsideName(const std::string& path) {
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    std::string name = path + ".corrupt-" + std::to_string(n);
-    if (!fs::exists(name, ec) && !fs::exists(name + "-wal", ec)) return name;
-  }
-}
-
 // Moves a damaged store (and its WAL and shared-memory files) aside; "" when that failed.
 std::string MoveAside(const std::string& path, std::string* why) {
-  std::string aside = AsideName(path);
+  std::string aside = NextAsidePath(path);
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) {
@@ -384,31 +420,66 @@ std::string MoveAside(const std::string& path, std::string* why) {
   return aside;
 }
 
-bool MakeParentFolders(const std::string& path, std::string* why) {
-  if (path.empty()) {
-    *why = "no path given";
-    return false;
-  }
-  fs::path parent = fs::path(path).parent_path();
+// A move cut short after the file and before its WAL leaves the WAL at the path, where SQLite would
+// replay it into the fresh store: it joins the moved file. False when one cannot be moved.
+bool MoveStrayJournals(const std::string& path, const std::string& aside, std::string* why) {
   std::error_code ec;
-  if (parent.empty() || fs::is_directory(parent, ec)) return true;
-  fs::create_directories(parent, ec);
-  if (ec) *why = "cannot create the folder " + parent.string() + ": " + ec.message();
-  return !ec;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string stray = path + suffix;
+    if (!fs::exists(stray, ec)) continue;
+    if (!fs::exists(aside + suffix, ec)) fs::rename(stray, aside + suffix, ec);
+    if (fs::exists(stray, ec)) {
+      *why = "the journal " + stray + " of a store moved aside is still at the store's path";
+      return false;
+    }
+  }
+  return true;
 }
 
-// Opens the file store at path; a damaged file is moved aside once and a fresh store made.
-bool OpenFileStore(PrefsState& s, const std::string& path, std::string* why) {
-  if (!MakeParentFolders(path, why)) return false;
-  OpenOutcome out = OpenConnection(s, path, why);
+// The marker for a fresh store beside files moved aside earlier (none without a key or files).
+std::optional<FreshMarker> CutShortMarker(const std::string& path, std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  std::string newest = NewestAsidePath(path);
+  if (newest.empty()) return std::nullopt;
+  return FreshMarker{std::string(key), std::move(newest)};
+}
+
+void ReportMovedAside(PrefsState& s, const std::string& path, std::string reason, std::string aside) {
+  s.report = {PrefsOpenStatus::MovedAside, StoreFault::Damaged, path, std::move(reason), std::move(aside)};
+}
+
+// Opens the file store at path; a damaged file is moved aside once and a fresh store made. A
+// database without a table beside files moved aside earlier is a fresh start that was cut short.
+bool OpenFileStore(PrefsState& s, const std::string& path, std::string_view markerKey, std::string* why) {
+  if (!MakeStoreFolder(path, why)) return false;
+  std::optional<FreshMarker> cutShort = CutShortMarker(path, markerKey);
+  std::error_code ec;
+  if (cutShort && !fs::exists(path, ec) && !MoveStrayJournals(path, cutShort->asidePath, why)) return false;
+  OpenOutcome out = OpenConnection(s, path, why, cutShort ? &*cutShort : nullptr);
   if (out == OpenOutcome::Corrupt) {
     std::string aside = MoveAside(path, why);
     if (aside.empty()) return false;
     Debug::LogError("PlayerPrefs: the store file " + path + " is not a usable preference store (" +
                     *why + "); moved it to " + aside + " and started a fresh store");
-    out = OpenConnection(s, path, why);
+    ReportMovedAside(s, path, *why, aside);
+    FreshMarker fresh{std::string(markerKey), aside};
+    out = OpenConnection(s, path, why, markerKey.empty() ? nullptr : &fresh);
+  } else if (out == OpenOutcome::Ok && cutShort && cutShort->written) {
+    Debug::LogError("PlayerPrefs: the store file " + path + " held no store, beside the damaged store " +
+                    cutShort->asidePath + " moved aside earlier; started a fresh store that names it");
+    ReportMovedAside(s, path, "the store file held no store after a damaged one was moved aside",
+                     cutShort->asidePath);
   }
   return out == OpenOutcome::Ok;
+}
+
+// The report of a store file that cannot be used.
+PrefsOpenReport UnavailableReport(const std::string& path, const std::string& why) {
+  std::string detail;
+  StoreFault fault = DiagnoseStorePath(path, &detail);
+  if (fault == StoreFault::None) fault = StoreFault::Other;
+  std::string reason = detail.empty() ? why : detail + " (" + why + ")";
+  return {PrefsOpenStatus::Unavailable, fault, path, std::move(reason), ""};
 }
 
 // ---- Committing ------------------------------------------------------------------------------
@@ -547,26 +618,31 @@ void Put(std::string_view key, Value value) {
 
 }  // namespace
 
-bool PlayerPrefs::Open(const std::string& path) {
+bool PlayerPrefs::Open(const std::string& path, std::string_view freshMarkerKey) {
   Close();
   PrefsState& s = State();
   s.warnedImplicit = false;
+  s.report = {PrefsOpenStatus::Opened, StoreFault::None, path, "", ""};
   if (path == ":memory:") {
     OpenMemory(s, path);
     return s.db != nullptr;
   }
   std::string why;
-  if (OpenFileStore(s, path, &why)) {
+  if (OpenFileStore(s, path, freshMarkerKey, &why)) {
     s.open = true;
     s.path = path;
     return true;
   }
-  Debug::LogError("PlayerPrefs: cannot open the store at " + path + " (" + why +
+  PrefsOpenReport report = UnavailableReport(path, why);
+  Debug::LogError("PlayerPrefs: cannot open the store at " + path + " (" + report.reason +
                   "); preferences are kept in memory only and will not be saved");
   ResetStore(s);
   OpenMemory(s, "");
+  s.report = std::move(report);
   return false;
 }
+
+const PrefsOpenReport& PlayerPrefs::LastOpen() { return State().report; }
 
 void PlayerPrefs::Close() {
   PrefsState& s = State();
@@ -655,6 +731,19 @@ std::vector<PrefEntry> PlayerPrefs::All() {
   std::vector<PrefEntry> out;
   out.reserve(s.cache.size());
   for (const auto& [key, value] : s.cache) out.push_back({key, KindOf(value), ValueText(value)});
+  return out;
+}
+
+std::optional<PrefEntry> PlayerPrefs::Entry(std::string_view key) {
+  PrefsState& s = State();
+  auto it = s.cache.find(key);
+  if (it == s.cache.end()) return std::nullopt;
+  return PrefEntry{it->first, KindOf(it->second), ValueText(it->second)};
+}
+
+std::vector<SkippedPref> PlayerPrefs::Skipped() {
+  std::vector<SkippedPref> out;
+  for (const auto& [key, row] : State().unreadable) out.push_back(row);
   return out;
 }
 

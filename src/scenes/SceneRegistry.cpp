@@ -14,6 +14,7 @@ void RegisterMorangoScene();    // MorangoScene.cpp: "morango"
 void RegisterCaldeiraoScene();  // CaldeiraoScene.cpp: "Caldeirao" and "caldeirao"
 void RegisterMorvaneScene();       // MorvaneScene.cpp: "Morvane"
 void RegisterGameClassicoScene();  // GameClassicoScene.cpp: "GameClassico"
+void RegisterForaDeServicoScene();  // ForaDeServicoScene.cpp: "ForaDeServico"
 
 void RegisterAll() {
   RegisterDobraScene();
@@ -24,6 +25,7 @@ void RegisterAll() {
   RegisterCaldeiraoScene();
   RegisterMorvaneScene();
   RegisterGameClassicoScene();
+  RegisterForaDeServicoScene();
 }
 
 }  // namespace scenes

@@ -77,6 +77,13 @@ inline constexpr const char* kAcumefect = "Acumefect";
 // Six-character code of the parameters screen (default "000000").
 inline constexpr const char* kSigla = "Sigla";
 
+// ---- Store guard -------------------------------------------------------------------------------
+
+// Path of the damaged store file that a fresh store replaced (string). The fresh store holds none
+// of the old money: while this key is present the machine is out of service, until an operator
+// accepts the fresh start (`morvane --accept-fresh-store`).
+inline constexpr const char* kLojaCorrompida = "loja_corrompida";
+
 // ---- Defaults of the store reads ---------------------------------------------------------------
 
 // Credit of a fresh install.

@@ -1,6 +1,7 @@
 // Damaged and unusable store files: a file that is not a store is moved aside and a fresh store
-// is used; rows whose value does not match their kind are skipped; a path that cannot be opened
-// leaves a working in-memory store.
+// is used; rows whose value does not match their kind are skipped and can be listed with their
+// stored text; a path that cannot be opened leaves a working in-memory store. Each outcome is
+// reported with its reason.
 #include <filesystem>
 #include <functional>
 
@@ -58,6 +59,11 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideAndAFreshStoreUsed) {
   }
   EXPECT_EQ(ReadFile(path + ".corrupt-1"), before) << "the damaged file is kept for inspection";
   EXPECT_TRUE(PlayerPrefs::All().empty());
+  const engine::PrefsOpenReport& report = PlayerPrefs::LastOpen();
+  EXPECT_EQ(report.status, engine::PrefsOpenStatus::MovedAside);
+  EXPECT_EQ(report.fault, engine::StoreFault::Damaged);
+  EXPECT_EQ(report.asidePath, path + ".corrupt-1");
+  EXPECT_NE(report.reason.find(GetParam().reason), std::string::npos) << report.reason;
   PlayerPrefs::SetInt("credito", 3);
   PlayerPrefs::Close();
 
@@ -66,6 +72,8 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideAndAFreshStoreUsed) {
   EXPECT_EQ(PlayerPrefs::GetInt("credito"), 3);
   EXPECT_EQ(log.Count(LogType::Error), 0u);
   EXPECT_FALSE(fs::exists(path + ".corrupt-2"));
+  EXPECT_EQ(PlayerPrefs::LastOpen().status, engine::PrefsOpenStatus::Opened);
+  EXPECT_EQ(PlayerPrefs::LastOpen().reason, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,10 +159,23 @@ TEST_F(StoreTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedWithAWarning) {
   EXPECT_EQ(PlayerPrefs::GetInt("ok_i"), 7);
   EXPECT_EQ(PlayerPrefs::GetFloat("ok_f"), 3.0f);
   EXPECT_EQ(PlayerPrefs::GetString("ok_s"), "hi");
+  EXPECT_EQ(PlayerPrefs::LastOpen().status, engine::PrefsOpenStatus::Opened);
+
+  // The skipped rows, with their stored kind and value as an operator would read them.
+  std::vector<std::string> skipped;
+  for (const auto& row : PlayerPrefs::Skipped()) skipped.push_back(row.key + "|" + row.kind + "|" + row.value);
+  EXPECT_EQ(skipped, (std::vector<std::string>{"f_huge|float|1.0e+300", "f_text|float|x",
+                                               "i_big|int|1099511627776", "i_real|int|2.5", "i_text|int|12",
+                                               "s_int|string|5"}));
+  EXPECT_FALSE(PlayerPrefs::Entry("i_text").has_value()) << "a skipped row is no entry";
+  ASSERT_TRUE(PlayerPrefs::Entry("ok_f").has_value());
+  EXPECT_EQ(PlayerPrefs::Entry("ok_f")->kind, engine::PrefKind::Float);
+  EXPECT_EQ(PlayerPrefs::Entry("ok_f")->value, "3");
 
   // Deleting or rewriting a skipped key repairs its row.
   PlayerPrefs::DeleteKey("i_text");
   PlayerPrefs::SetInt("i_big", 1);
+  EXPECT_EQ(PlayerPrefs::Skipped().size(), 4u) << "repaired rows are no longer skipped";
   PlayerPrefs::CommitFrame();
   RawDb raw(path, true);
   EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs WHERE key = 'i_text'"), "0");
@@ -164,9 +185,34 @@ TEST_F(StoreTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedWithAWarning) {
   EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "0") << "DeleteAll also removes skipped rows";
 }
 
+TEST_F(StoreTest, ARowOfAnUnknownKindIsSkippedAndTheFileKept) {
+  const std::string path = dir_.File("prefs.db");
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("ok", 1);
+  PlayerPrefs::Close();
+  {
+    RawDb raw(path);
+    ASSERT_EQ(raw.Exec("PRAGMA ignore_check_constraints = ON;"
+                       "INSERT INTO prefs VALUES('credito', 'money', 7777), ('blob', 'int', X'00FF')"),
+              "");
+  }
+  LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "a row that breaks the kind check is no damaged file";
+  EXPECT_EQ(PlayerPrefs::GetInt("ok"), 1);
+  const auto skipped = PlayerPrefs::Skipped();
+  ASSERT_EQ(skipped.size(), 2u);
+  EXPECT_EQ(skipped[0].key + "|" + skipped[0].kind + "|" + skipped[0].value, "blob|int|X'00FF'");
+  EXPECT_EQ(skipped[1].key + "|" + skipped[1].kind + "|" + skipped[1].value, "credito|money|7777");
+  EXPECT_NE(skipped[1].problem.find("unknown kind"), std::string::npos) << skipped[1].problem;
+}
+
 struct UnusablePathCase {
   const char* name;
   std::function<std::string(const TempDir& dir)> make;  // returns the path to open
+  engine::StoreFault fault;                              // what the report must name
+  const char* reason;                                    // part of the reported reason
 };
 
 class PrefsUnusablePathTest : public StoreTest, public ::testing::WithParamInterface<UnusablePathCase> {};
@@ -177,6 +223,11 @@ TEST_P(PrefsUnusablePathTest, LeavesAWorkingMemoryStore) {
   EXPECT_FALSE(PlayerPrefs::Open(path));
   EXPECT_EQ(log.Count(LogType::Error), 1u);
   EXPECT_EQ(PlayerPrefs::Path(), "");
+  const engine::PrefsOpenReport report = PlayerPrefs::LastOpen();
+  EXPECT_EQ(report.status, engine::PrefsOpenStatus::Unavailable);
+  EXPECT_EQ(report.fault, GetParam().fault) << engine::StoreFaultName(report.fault);
+  EXPECT_EQ(report.path, path);
+  EXPECT_NE(report.reason.find(GetParam().reason), std::string::npos) << report.reason;
   PlayerPrefs::SetInt("credito", 9);
   PlayerPrefs::Save();
   PlayerPrefs::CommitFrame();
@@ -193,13 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const TempDir& d) {
                                          WriteFile(d.File("file"), "x");
                                          return d.File("file/prefs.db");
-                                       }},
+                                       },
+                                       engine::StoreFault::ParentIsFile, "is a file, not a folder"},
                       UnusablePathCase{"PathIsAFolder",
                                        [](const TempDir& d) {
                                          fs::create_directories(d.File("dir.db"));
                                          return d.File("dir.db");
-                                       }},
-                      UnusablePathCase{"EmptyPath", [](const TempDir&) { return std::string(); }}),
+                                       },
+                                       engine::StoreFault::PathIsFolder, "is a folder"},
+                      UnusablePathCase{"ParentOfTheFolderIsAFile",
+                                       [](const TempDir& d) {
+                                         WriteFile(d.File("file"), "x");
+                                         return d.File("file/a/b/prefs.db");
+                                       },
+                                       engine::StoreFault::ParentIsFile, "file' is a file"},
+                      UnusablePathCase{"EmptyPath", [](const TempDir&) { return std::string(); },
+                                       engine::StoreFault::NoPath, "no path given"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The out-of-service screen "ForaDeServico", loaded in place of the first scene when the machine
+// store cannot keep the money (ForaDeServico.h says why). It only shows words: no button, no bet,
+// no credit entry, no pay-out, and no routine of the operator server (the game scene that would
+// start them is never loaded).
+#include <string>
+
+#include "platform/Scene.h"
+#include "scenes/BonusScreenParts.h"
+#include "store/ForaDeServico.h"
+
+namespace scenes {
+
+namespace {
+
+const engine::Color kAlerta = engine::Color::Hex(0xff5a4d);
+const engine::Color kBranco = engine::Color::Hex(0xf4f0ff);
+const engine::Color kCinza = engine::Color::Hex(0xb8b0c8);
+
+constexpr float kLargura = 720;  // width of the text boxes (pixels)
+
+engine::Text* Linha(engine::Scene& scene, const char* nome, float y, const std::string& texto, float tamanho,
+                    engine::Color cor, float altura) {
+  engine::Text* t = ScreenText(scene, nullptr, nome, {400, y}, texto, {tamanho, cor, {kLargura, altura}});
+  t->wrap = true;
+  return t;
+}
+
+void BuildForaDeServico(engine::Scene& scene) {
+  Linha(scene, "Titulo", 110, "FORA DE SERVIÇO", 56, kAlerta, 80);
+  Linha(scene, "Loja", 210, "Loja: " + ForaDeServico::arquivo(), 20, kBranco, 60);
+  Linha(scene, "Motivo", 300, "Motivo: " + ForaDeServico::motivo(), 22, kBranco, 110);
+  Linha(scene, "Detalhe", 410, ForaDeServico::detalhe(), 15, kCinza, 90);
+  Linha(scene, "Aviso", 520, "Sem apostas, créditos nem pagamentos até o operador reparar a loja.", 20,
+        kAlerta, 50);
+}
+
+}  // namespace
+
+// Registers the builder of the scene "ForaDeServico".
+void RegisterForaDeServicoScene() { engine::SceneManager::Register("ForaDeServico", BuildForaDeServico); }
+
+}  // namespace scenes
