@@ -102,8 +102,9 @@ void MainScript::FirstFrame() {
 }
 
 void MainScript::Update() {
-  if (engine::Input::GetKeyDown(engine::Key::Space)) {
-    bonusToCall[2] = -1;
+  if (engine::Input::GetKeyDown(engine::Key::Space) && TestKeysActive()) {
+    bonusToCall[2] = -1;  // in front, but not a bonus of the round
+    canDouble = false;
     ShowRoleta();  // bonusShow is set there while the roulette is in front
   }
   if (start == 0) FirstFrame();

@@ -84,6 +84,9 @@ class MainScript : public engine::Component {
   paylines::LineFlags& linhas = markers.linhas;
   // Pending prize of the current round in credits, not yet in the credit; saved at every change.
   int premio = 0;
+  // Rewards (DefinirCreditos) that found no room below the maximum credit, waiting to join the
+  // pending prize once no round, bonus game or double-up can change it (credits; saved with it).
+  int recompensaRetida = 0;
   // Amount credited by the last collection (shown as "PAGO: ").
   int pago = 0;
 
@@ -97,8 +100,13 @@ class MainScript : public engine::Component {
   bool podeFrear = false;
   // A quick stop was requested in this round.
   bool skip = false;
-  // Set by every spin request; the evaluation runs only when it is set and clears it.
+  // Set by an accepted spin; the evaluation runs only when it is set and clears it, so it runs
+  // once per round whichever stop routine asks first.
   bool newRound = false;
+  // Rounds started (accepted spins) and rounds evaluated since the scene started; a stop routine
+  // hands its round to the evaluation only while that round is still the current one.
+  long long rodada = 0;
+  long long avaliacoes = 0;
   // The double-up is offered.
   bool canDouble = false;
   // A prize (or a bonus result) waits to be collected into the credit.
@@ -238,7 +246,7 @@ class MainScript : public engine::Component {
   void Awake() override;
   // Scene start: store values, operator routines, frame rate, reels and lines, generator.
   void Start() override;
-  // Test keys, first-frame set-up, credit indicator, double-up button, keys.
+  // Test key Space (roulette), first-frame set-up, credit indicator, double-up button, keys.
   void Update() override;
   // Per-frame texts, the paid text, the autoplay indicator and the paylines.
   void OnGUI() override;
@@ -310,9 +318,11 @@ class MainScript : public engine::Component {
   engine::Routine autoStart();
   // Menu routine: collection, 1 s, the menu scene.
   engine::Routine Menu();
-  // Key check: A roulette, S cauldron, D strawberry, G dice; credit keys on the keyboard cabinet.
+  // Key check: the test keys A roulette, S cauldron, D strawberry, G dice (while TestKeysActive);
+  // the button and credit keys on the keyboard cabinet.
   void OnKey();
-  // Reloads credit, pools and percentage from the store.
+  // Reloads credit, pools and percentage from the store, and a stored pending prize that waits for
+  // room below the maximum credit.
   void GetDbValues();
 
   // ---- Named messages ---------------------------------------------------------------------------------
@@ -332,6 +342,12 @@ class MainScript : public engine::Component {
   void FixEntrada();
   // Credits a reward: credit and meter 3.
   void DefinirCreditos(int cred);
+  // Credit from the operator server (its realtime poll): unidades money units = unidades × 100
+  // credits into the credit and meter 0, always booked (the operator has taken the money), after
+  // completing an open pay-out; ends the attract mode and unlights the lines. Above the maximum
+  // credit the machine then takes no entries and no bets until a pay-out. False (logged, nothing
+  // booked) for unidades ≤ 0 or a credit the store's int cannot hold.
+  bool CreditoServidor(int unidades);
   // The pending prize (credits).
   int GetPremio() const { return premio; }
   // Pending prize := valor; saved.
@@ -342,7 +358,7 @@ class MainScript : public engine::Component {
   void IncreasePremio(int valor);
   // Pending prize := 0; saved.
   void ResetPremio();
-  // Writes the pending prize under "premio_pendente" and flushes.
+  // Writes the pending prize (with the held rewards) under "premio_pendente" and flushes.
   void SavePremio();
   // Collection routine: after 0.5 s the pending prize goes into the credit.
   engine::Routine paga();
@@ -411,7 +427,8 @@ class MainScript : public engine::Component {
   void showCut();
   // Highlights the winning cells of line index linha for symbol figura.
   void HighLightSlot(int linha, int figura);
-  // Starts the win animation of those cells and offers the double-up unless autoplay is on.
+  // Starts the win animation of those cells and offers the double-up, unless autoplay is on or a
+  // bonus game is due (its exit offers it then).
   void ShowAnimSlotWin(int linha, int figura);
   // Only line index l lit.
   void TestaLinha(int l);
@@ -440,6 +457,14 @@ class MainScript : public engine::Component {
   // True while the cabinet's button and credit keys act: the game screen is in front and no bonus
   // scene is shown or being opened (the screens in front read the same keys).
   bool CabinetKeysActive() const;
+  // True while a bonus game is due or in front: a count of the round still to play, the bonus
+  // check waiting to open it, or its scene being opened or shown. The double-up is not offered then.
+  bool BonusDue() const;
+  // True while the double-up's scene is in front (a bonus game never opens over it).
+  static bool DoubleUpOpen();
+  // True while a test key may open a bonus game: the setting testKeys is on, the game screen is in
+  // front with no round, pay-out screen or pop-up, and no bonus game or double-up is due or open.
+  bool TestKeysActive() const;
 
  private:
   // Last state asked of the double-up button's animator.
@@ -476,4 +501,22 @@ class MainScript : public engine::Component {
   // Pay-out screen: open it, or confirm it.
   void OpenPayout();
   void ConfirmPayout();
+  // The maximum credit (CreditLimit): a refusal or a wait is logged and shown for a few seconds on
+  // the notice "TextAviso" over the reels (made on first use).
+  void AvisoCredito(const std::string& logLine, const char* screenText);
+  // A credit entry of this many credits is refused: it would pass the maximum.
+  void RefuseEntry(double credits);
+  // This many credits of prize wait for room below the maximum: logged, shown, autoplay off.
+  void PrizeHeld(long long credits);
+  // True while the pending prize waits only because the credit has no room (a pay-out may run).
+  bool PrizeHeldForRoom() const;
+  // No round, bonus game or double-up can change the pending prize now.
+  bool PendingPrizeSettled() const;
+  // Held rewards join the pending prize once it is settled; the next spin request collects it.
+  engine::Routine JoinHeldRewards();
+  // Hides the notice after a few seconds.
+  engine::Routine HideAviso();
+  // True (logged, shown, autoplay off) when a spin must be refused because the credit is above the
+  // maximum (a credit from the operator server put it there); asked by StartRound.
+  bool BetRefusedAboveMaximum();
 };

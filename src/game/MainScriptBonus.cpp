@@ -3,6 +3,10 @@
 // in this build ends its bonus at once without a result, so the round stays consistent: the prize
 // won so far keeps waiting and the next bonus of the round (if any) is opened. The screens in front
 // run at frame rates of their own; every exit operation gives the game screen its 40 back.
+// One screen is in front at a time: the double-up is offered only once no bonus game of the round
+// is due (on the prize the last of them leaves), it does not open while one is, and a bonus game
+// does not open over the double-up.
+#include <algorithm>
 #include <string>
 
 #include "game/MainScript.h"
@@ -52,7 +56,15 @@ void MainScript::BonusUnavailable(int kind) {
   ShowObject(mainCanvas, true);
   ShowObject(rankCanvas, true);
   StartRoutine(CheckBonus(), "CheckBonus");
+  canDouble = premio > 0 && !BonusDue();  // the line win of the round, as if no bonus had come
 }
+
+bool MainScript::BonusDue() const {
+  return TemBonus || bonusShow ||
+         std::any_of(bonusToCall.begin(), bonusToCall.end(), [](int n) { return n > 0; });
+}
+
+bool MainScript::DoubleUpOpen() { return Variaveis::curScene == Variaveis::dobraScene; }
 
 // ---- Bonus games -----------------------------------------------------------------------------------
 
@@ -105,7 +117,7 @@ void MainScript::CloseBonus(int kind) {
   bonusShow = false;
   pgAgendado = true;
   StartRoutine(CheckBonus(), "CheckBonus");
-  canDouble = true;
+  canDouble = !BonusDue();  // the next bonus of the round first; the offer follows the last one
   ShowObject(mainCanvas, true);
   ShowObject(rankCanvas, true);
 }
@@ -128,7 +140,7 @@ void MainScript::SetCaldCredito(int n) { Variaveis::caldCredito = n; }
 // ---- Double-up -----------------------------------------------------------------------------------
 
 void MainScript::DobrarNew() {
-  if (!(canDouble && canInteract)) {
+  if (!(canDouble && canInteract) || BonusDue() || !InGameScreen()) {
     OnKey();
     return;
   }
@@ -144,6 +156,8 @@ void MainScript::ExitDobra() {
   GameScreenBack();
   canDouble = false;
   if (premio > 0) pgAgendado = true;
+  // A bonus check that found the double-up in front left its bonus due; it opens now.
+  if (TemBonus && !bonusShow) StartRoutine(CheckBonus(), "CheckBonus");
 }
 
 // ---- Pay table -------------------------------------------------------------------------------------

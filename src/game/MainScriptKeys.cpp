@@ -1,10 +1,13 @@
-// The keyboard of the game scene: the test keys that start a bonus game directly (A roulette,
+// The keyboard of the game scene: the test keys that open a bonus game without a win (A roulette,
 // S cauldron, D strawberry, G dice; Space is read in Update), and on the keyboard cabinet
 // "GameClassico" the keys of the buttons and the credit keys 1, 2 and 5 (100, 200 and 500 credits
 // while the store's "creditos_por_teclado" allows it). The bonus games, the double-up and the pay
 // table read the same keyboard (dice Y J H M N, roulette B, strawberry B and Y J H M N, ...), so the
-// cabinet's keys act only while the game screen itself is in front; the test keys act in any state.
+// cabinet's keys act only while the game screen itself is in front. The test keys make prizes out
+// of nothing: they act only with the setting testKeys on, and only on an idle game screen, so that
+// a key can neither stack a second bonus on one in front nor open one over the double-up.
 #include "game/MainScript.h"
+#include "platform/Config.h"
 #include "platform/Input.h"
 #include "store/Database.h"
 
@@ -40,10 +43,10 @@ constexpr ButtonKey kButtonKeys[] = {
 void MainScript::OnKey() {
   if (inKeyCheck_) return;  // DobrarNew runs the key check; a key that calls DobrarNew must not loop
   inKeyCheck_ = true;
-  // Test keys: each opens its bonus game at once, in any state of the round.
+  // Test keys: the first one pressed opens its bonus game (one a frame: the bonus is then in front).
   constexpr std::pair<Key, int> kBonusKeys[] = {{Key::A, 2}, {Key::S, 1}, {Key::D, 0}, {Key::G, 3}};
   for (const auto& [key, kind] : kBonusKeys)
-    if (Input::GetKeyDown(key)) {
+    if (Input::GetKeyDown(key) && TestKeysActive()) {
       bonusToCall[kind] = 1;
       CallBonus();
     }
@@ -57,3 +60,9 @@ void MainScript::OnKey() {
 }
 
 bool MainScript::CabinetKeysActive() const { return InGameScreen() && !bonusShow; }
+
+bool MainScript::TestKeysActive() const {
+  if (!engine::Config::Get().testKeys) return false;
+  // An offered double-up is no obstacle: the bonus takes the offer back and its exit makes it again.
+  return InGameScreen() && canInteract && !jogando && !Rodando() && !sPgt && !BonusDue();
+}

@@ -1,14 +1,23 @@
-// The money side of the game scene: credit entry with its countdown, rewards, the pending prize
-// (saved under its own key at every change), its collection into the credit, the cash-out through
-// the pay-out screen, the jackpot contributions of every round and the jackpot awards.
+// The money side of the game scene: credit entry with its countdown, rewards, the credit from the
+// operator server, the pending prize (saved under its own key at every change), its collection
+// into the credit, the cash-out through the pay-out screen, the jackpot contributions of every
+// round and the jackpot awards. The credit never passes the maximum credit by an entry or a prize
+// (CreditLimit): an entry that would is refused, a prize or reward that would waits as the pending
+// prize until a pay-out makes room; only the operator server's credit is always booked.
 #include <chrono>
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "game/MainScript.h"
+#include "infrastructure/CreditLimit.h"
 #include "platform/AudioSource.h"
 #include "platform/Formats.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
 #include "store/Database.h"
 #include "store/StoreKeys.h"
@@ -23,6 +32,7 @@ namespace {
 constexpr double kCollectionDelay = 0.5;
 constexpr double kEntryTick = 0.001;
 constexpr double kPoolAwardStep = 0.01;
+constexpr double kAvisoSeconds = 4.0;
 // Credits per money unit of a jackpot pool.
 constexpr int kCreditsPerUnit = 100;
 // Prize credits per level point of "nivel".
@@ -30,6 +40,33 @@ constexpr int kPremioPorNivel = 30;
 // Preference keys read here that the machine store does not own.
 constexpr const char* kNivel = "nivel";
 constexpr const char* kCountry = "Country";
+// Meter indices of the store.
+constexpr int kMeterEntrada = 0;
+constexpr int kMeterPremio = 3;
+
+// The notice of the maximum credit: its object, routine and texts.
+constexpr const char* kAvisoName = "TextAviso";
+constexpr const char* kAvisoRoutine = "HideAviso";
+constexpr const char* kAvisoEntrada = "CREDITO MAXIMO: ENTRADA RECUSADA";
+constexpr const char* kAvisoPremio = "CREDITO MAXIMO: PAGUE PARA RECEBER O PREMIO";
+constexpr const char* kAvisoAcima = "CREDITO ACIMA DO MAXIMO: FACA UM PAGAMENTO";
+
+// a + b as an int; outside the int range it stays at the limit with a logged error (a total
+// that only grows never wraps to a negative number).
+int SumWithoutWrap(long long a, long long b, const char* what) {
+  const long long sum = a + b;
+  if (sum <= INT_MAX && sum >= INT_MIN) return static_cast<int>(sum);
+  engine::Debug::LogError(std::string("MainScript: ") + what + " would leave the int range (" +
+                          std::to_string(sum) + "); kept at the limit");
+  return sum > INT_MAX ? INT_MAX : INT_MIN;
+}
+
+// A pool's award in credits (whole money units × 100), or nullopt for a pool that is not a
+// finite, non-negative amount.
+std::optional<long long> PoolAward(float value) {
+  if (!std::isfinite(value) || value < 0) return std::nullopt;
+  return static_cast<long long>(std::trunc(static_cast<double>(value))) * kCreditsPerUnit;
+}
 
 // The value a single-precision pool shows, as a double ("0.005", not "0.004999999888").
 double PoolAsDouble(float value) {
@@ -60,6 +97,14 @@ void MainScript::StoreCredito() { dbase->SetCredito(static_cast<int>(credito)); 
 void MainScript::GetDbValues() {
   dbase->GetAdmin();
   credito = dbase->GetCredito();
+  // A prize in the store that the credit has no room for was left pending by the start-up restore
+  // or by a collection of an earlier visit: it waits here, and the spin request after a pay-out
+  // collects it (a round would otherwise overwrite it).
+  const int stored = PlayerPrefs::GetInt(kPremioPendente, 0) - recompensaRetida;
+  if (stored > 0 && CreditLimit::CollectablePart(credito, stored) < stored) {
+    premio = stored;
+    pgAgendado = true;
+  }
   acumMin = static_cast<float>(dbase->GetAcumulado(0));
   acumMed = static_cast<float>(dbase->GetAcumulado(1));
   acumMax = static_cast<float>(dbase->GetAcumulado(2));
@@ -73,6 +118,10 @@ void MainScript::PoeCredito(int valor) {
   }
   if (sPgt) Paga();
   lastActivity = 0;
+  if (!CreditLimit::Fits(credito + eFix, valor)) {
+    RefuseEntry(valor);
+    return;
+  }
   attract.StopDemo();
   eFix += valor;
   const int previous = waiter;
@@ -91,24 +140,132 @@ Routine MainScript::PreFix() {
 
 void MainScript::FixEntrada() {
   if (eFix <= 0) return;
+  if (!CreditLimit::Fits(credito, static_cast<long long>(eFix))) {
+    RefuseEntry(eFix);  // the credit rose during the countdown
+    eFix = 0;
+    return;
+  }
   credito += eFix;
-  dbase->SetLeitura(0, static_cast<int>(eFix));
+  dbase->SetLeitura(kMeterEntrada, static_cast<int>(eFix));
   StoreCredito();
   RequestReadingsUpload();
   eFix = 0;
+  attract.CreditChanged();
+}
+
+void MainScript::RefuseEntry(double credits) {
+  AvisoCredito("Entrada de credito de " + CreditText(credits) + " recusada: o credito " + CreditText(credito) +
+                   " passaria do maximo (" + std::to_string(CreditLimit::Max()) + ")",
+               kAvisoEntrada);
 }
 
 void MainScript::DefinirCreditos(int cred) {
+  if (cred <= 0) {
+    engine::Debug::LogError("DefinirCreditos: valor invalido " + std::to_string(cred) + " (ignorado)");
+    return;
+  }
+  if (!CreditLimit::Fits(credito, cred)) {
+    // No room: the reward waits with the pending prize (kept apart until no round, bonus game or
+    // double-up can change that prize) and is collected like it after a pay-out.
+    if (static_cast<long long>(premio) + recompensaRetida + cred > INT_MAX) {
+      engine::Debug::LogError("DefinirCreditos: recompensa de " + std::to_string(cred) +
+                              " nao cabe no premio pendente (limite do inteiro); nada creditado");
+      return;
+    }
+    recompensaRetida += cred;
+    SavePremio();
+    PrizeHeld(cred);
+    StopRoutine("JoinHeldRewards");
+    StartRoutine(JoinHeldRewards(), "JoinHeldRewards");
+    return;
+  }
   credito += cred;
-  dbase->SetLeitura(3, cred);
+  dbase->SetLeitura(kMeterPremio, cred);
   StoreCredito();
+  attract.CreditChanged();
   onTextCreditChange.Invoke();
+}
+
+bool MainScript::PendingPrizeSettled() const {
+  return !jogando && !TemBonus && !bonusShow && !canDouble && InGameScreen();
+}
+
+Routine MainScript::JoinHeldRewards() {
+  co_await engine::WaitUntil{[this] { return PendingPrizeSettled(); }};
+  // Their sum stayed within the int range when each reward was held.
+  premio += recompensaRetida;
+  recompensaRetida = 0;
+  SavePremio();
+  if (premio > 0) pgAgendado = true;
+}
+
+bool MainScript::CreditoServidor(int unidades) {
+  if (unidades <= 0) {
+    engine::Debug::LogError("CreditoServidor: valor invalido " + std::to_string(unidades) + " (ignorado)");
+    return false;
+  }
+  if (sPgt) Paga();
+  attract.StopDemo();
+  const long long amount = static_cast<long long>(unidades) * kCreditsPerUnit;
+  if (credito + amount > INT_MAX) {
+    engine::Debug::LogError("CreditoServidor: " + std::to_string(unidades) + " unidades sobre o credito " +
+                            CreditText(credito) + " nao cabem no credito guardado; nada lancado");
+    return false;
+  }
+  credito += amount;
+  dbase->SetLeitura(kMeterEntrada, static_cast<int>(amount));
+  StoreCredito();
+  RequestReadingsUpload();
+  if (CreditLimit::Room(credito) < 0)
+    AvisoCredito("Credito do servidor de " + std::to_string(amount) + " lancado; o credito " + CreditText(credito) +
+                     " passa do maximo (" + std::to_string(CreditLimit::Max()) +
+                     "): sem entradas nem apostas ate um pagamento",
+                 kAvisoAcima);
+  return true;
+}
+
+bool MainScript::BetRefusedAboveMaximum() {
+  if (CreditLimit::Room(credito) >= 0) return false;
+  jogaAuto = false;
+  AvisoCredito("Aposta recusada: o credito " + CreditText(credito) + " passa do maximo (" +
+                   std::to_string(CreditLimit::Max()) + "); faca um pagamento",
+               kAvisoAcima);
+  return true;
+}
+
+// ---- Notice of the maximum credit ----------------------------------------------------------------
+
+void MainScript::AvisoCredito(const std::string& logLine, const char* screenText) {
+  engine::Debug::LogWarning(logLine);
+  engine::GameObject* o = engine::GameObject::FindIncludingInactive(kAvisoName);
+  if (!o) {
+    engine::Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    // Over the reels, where the no-credit sign stands, and hidden with the buttons by a bonus game.
+    o = scene->CreateObject(kAvisoName, mainCanvas);
+    o->transform.localPosition = ic ? ic->transform.localPosition : engine::Vec2{400, 300};
+    auto* text = o->AddComponent<engine::Text>();
+    text->fontSize = 24;
+    text->color = engine::Color::Hex(0xFFD24A);
+    text->size = {640, 40};
+    text->layer = 6 * engine::SpriteRenderer::kOrdersPerLayer + 500;
+  }
+  if (auto* text = o->GetComponent<engine::Text>()) text->text = screenText;
+  o->SetActive(true);
+  StopRoutine(kAvisoRoutine);
+  StartRoutine(HideAviso(), kAvisoRoutine);
+}
+
+Routine MainScript::HideAviso() {
+  co_await WaitForSeconds{kAvisoSeconds};
+  if (engine::GameObject* o = engine::GameObject::FindIncludingInactive(kAvisoName)) o->SetActive(false);
 }
 
 // ---- Pending prize -----------------------------------------------------------------------------
 
 void MainScript::SavePremio() {
-  PlayerPrefs::SetInt(kPremioPendente, premio);
+  // Held rewards are kept with it, so that an interrupted run loses none of them.
+  PlayerPrefs::SetInt(kPremioPendente, SumWithoutWrap(premio, recompensaRetida, "the pending prize"));
   PlayerPrefs::Save();
 }
 
@@ -122,8 +279,8 @@ void MainScript::SetPremio() {
 }
 
 void MainScript::IncreasePremio(int valor) {
-  PlayerPrefs::SetInt(kNivel, PlayerPrefs::GetInt(kNivel, 0) + valor / kPremioPorNivel);
-  premio += valor;
+  PlayerPrefs::SetInt(kNivel, SumWithoutWrap(PlayerPrefs::GetInt(kNivel, 0), valor / kPremioPorNivel, "\"nivel\""));
+  premio = SumWithoutWrap(premio, valor, "the pending prize");
   SavePremio();
 }
 
@@ -135,17 +292,31 @@ void MainScript::ResetPremio() {
 Routine MainScript::paga() {
   if (TemBonus) co_return;
   co_await WaitForSeconds{kCollectionDelay};
+  const int p = premio > 0 ? CreditLimit::CollectablePart(credito, premio) : premio;
+  if (p < premio) PrizeHeld(premio - p);
+  if (p == 0 && premio > 0) co_return;  // the whole prize waits for room; pgAgendado stays set
   canDouble = false;
-  pgAgendado = false;
-  const int p = premio;
+  pgAgendado = p < premio;  // the rest of a prize above the maximum waits on
   if (p > 0) pago = p;
   credito += p;
-  dbase->SetLeitura(3, p);
+  dbase->SetLeitura(kMeterPremio, p);
   StoreCredito();
   dbase->IncreasePremiado(p);
-  ResetPremio();
+  SetPremio(premio - p);
+  attract.CreditChanged();
   onTextCreditChange.Invoke();
   OnPago.Invoke();
+}
+
+void MainScript::PrizeHeld(long long credits) {
+  jogaAuto = false;  // autoplay would only ask again and again
+  AvisoCredito("Premio de " + std::to_string(credits) + " retido: o credito " + CreditText(credito) +
+                   " passaria do maximo (" + std::to_string(CreditLimit::Max()) + "); aguarda um pagamento",
+               kAvisoPremio);
+}
+
+bool MainScript::PrizeHeldForRoom() const {
+  return premio > 0 && CreditLimit::CollectablePart(credito, premio) == 0;
 }
 
 // ---- Pay-out -------------------------------------------------------------------------------------
@@ -163,7 +334,8 @@ void MainScript::CancelarPagamento() {
 
 void MainScript::Paga() {
   lastActivity = 0;
-  if (!(credito > 0) || jogando || jogaAuto || pgAgendado) return;
+  // A prize that waits for room does not block the pay-out that makes the room.
+  if (!(credito > 0) || jogando || jogaAuto || (pgAgendado && !PrizeHeldForRoom())) return;
   if (!sPgt)
     OpenPayout();
   else
@@ -229,7 +401,14 @@ void MainScript::PagaAcumulado() {
 
 void MainScript::AwardPool(int pool) {
   float& value = pool == 0 ? acumMin : pool == 1 ? acumMed : acumMax;
-  IncreasePremio(static_cast<int>(value) * kCreditsPerUnit);
+  const std::optional<long long> award = PoolAward(value);
+  if (!award || *award > INT_MAX - static_cast<long long>(premio) - recompensaRetida) {
+    // The pool keeps its value (nothing is lost) and the release order stays for a later spin.
+    engine::Debug::LogError("Acumulado " + std::to_string(pool + 1) + " de " + CreditText(value) +
+                            " nao pago: o premio pendente nao o comporta");
+    return;
+  }
+  IncreasePremio(static_cast<int>(*award));
   StoreCredito();
   const double initial = pool == 0 ? dbase->Acum1Ini() : pool == 1 ? dbase->Acum2Ini() : dbase->Acum3Ini();
   dbase->SetAcumulado(pool, initial);
@@ -250,20 +429,36 @@ Routine MainScript::SaiAcumuladoMin() { return SaiAcumulado(0); }
 Routine MainScript::SaiAcumulado(int pool) {
   float& value = pool == 0 ? acumMin : pool == 1 ? acumMed : acumMax;
   const double initial = pool == 0 ? dbase->Acum1Ini() : pool == 1 ? dbase->Acum2Ini() : dbase->Acum3Ini();
+  const std::optional<long long> award = PoolAward(value);  // a pool pays whole money units only
+  if (!award || *award > INT_MAX - static_cast<long long>(premio) - recompensaRetida) {
+    engine::Debug::LogError("Acumulado " + std::to_string(pool + 1) + " de " + CreditText(value) +
+                            " nao pago: o credito nao o comporta");
+    co_return;
+  }
+  const int prize = static_cast<int>(*award);
+  if (!CreditLimit::Fits(credito, prize)) {
+    // No room below the maximum: the award waits as the pending prize and is booked when collected.
+    value = static_cast<float>(initial);
+    dbase->SetAcumefect(0.0);
+    dbase->SetAcumulado(pool, initial);
+    SetPremio(premio + prize);
+    pgAgendado = true;
+    PrizeHeld(prize);
+    co_return;
+  }
   const int creditBefore = static_cast<int>(credito);
-  const int units = static_cast<int>(value);  // a pool pays whole money units only
   for (int i = 0; i < static_cast<int>(initial); ++i) {
     value -= 1;
     credito += kCreditsPerUnit;
     co_await WaitForSeconds{kPoolAwardStep};
   }
-  const int prize = units * kCreditsPerUnit;
   credito = creditBefore + prize;
   value = static_cast<float>(initial);
   StoreCredito();
   // Like every prize, the award is booked in meter 3 and the prize total.
-  dbase->SetLeitura(3, prize);
+  dbase->SetLeitura(kMeterPremio, prize);
   dbase->IncreasePremiado(prize);
   dbase->SetAcumefect(0.0);
   dbase->SetAcumulado(pool, initial);
+  attract.CreditChanged();
 }

@@ -46,7 +46,8 @@ void MainScript::HighLightSlot(int linha, int figura) {
 
 void MainScript::ShowAnimSlotWin(int linha, int figura) {
   paylines::AnimateWinCells(reels, plna, linha, figura, slotLinhas);
-  if (!jogaAuto) canDouble = true;
+  // A bonus won in the same round plays first; its exit offers the double-up on what it leaves.
+  if (!jogaAuto && !BonusDue()) canDouble = true;
 }
 
 // ---- Attract mode --------------------------------------------------------------------------------

@@ -37,7 +37,6 @@ constexpr int kMaxBet = 40;
 void MainScript::Joga() {
   lastActivity = 0;
   cliques = 0;
-  newRound = true;
   if (sPgt) {
     Paga();
     return;
@@ -47,7 +46,8 @@ void MainScript::Joga() {
     return;
   }
   if (!jogando) {
-    if (!Rodando() && !TemBonus) StartRound();
+    // bonusShow covers a bonus screen still opening (the cauldron waits a second before it loads).
+    if (!Rodando() && !TemBonus && !bonusShow) StartRound();
     return;
   }
   if (Rodando() && podeFrear) {
@@ -57,6 +57,7 @@ void MainScript::Joga() {
 }
 
 void MainScript::StartRound() {
+  if (BetRefusedAboveMaximum()) return;  // a pay-out first (see MainScriptMoney.cpp)
   const int bet = TotalBet();
   if (credito < bet) {
     jogaAuto = false;
@@ -68,8 +69,14 @@ void MainScript::StartRound() {
   podeFrear = false;
   credito -= bet;
   jogando = true;
-  // A stop routine of the previous round that outlived it (quick stop) must not stop these reels.
+  // Only an accepted spin opens a round for evaluation: a press during the round (a quick stop, or
+  // one while the wins are presented) must not let a stop routine that is still waiting evaluate
+  // the same round a second time.
+  newRound = true;
+  ++rodada;
+  // Stop routines of the previous round that outlived it (quick stop) must not touch this round.
   StopRoutine("PrepareStop");
+  StopRoutine("ParaRolosSeco");
   RemoveAnimSlot();
   LimpaLinhas();
   AnimaRolos();
@@ -92,6 +99,7 @@ void MainScript::AnimaRolos() {
 // ---- Reel stops ------------------------------------------------------------------------------------
 
 Routine MainScript::PrepareStop() {
+  const long long round = rodada;
   co_await WaitForSeconds{kStopDelay};
   if (skip) co_return;
   double step = kFirstReelStep;
@@ -101,16 +109,17 @@ Routine MainScript::PrepareStop() {
     step += kReelStepGrowth;
   }
   pago = 0;
-  StartRoutine(Verifica(), "Verifica");
+  if (round == rodada) StartRoutine(Verifica(), "Verifica");
   onStopRolls.Invoke();
 }
 
 Routine MainScript::ParaRolosSeco() {
+  const long long round = rodada;
   reels.StopAll();
   pago = 0;
   onStopRolls.Invoke();
   co_await WaitForSeconds{kQuickStopEvaluation};
-  StartRoutine(Verifica(), "Verifica");
+  if (round == rodada) StartRoutine(Verifica(), "Verifica");
 }
 
 // ---- Evaluation ------------------------------------------------------------------------------------
@@ -118,6 +127,7 @@ Routine MainScript::ParaRolosSeco() {
 Routine MainScript::Verifica() {
   if (!newRound || Rodando()) co_return;
   newRound = false;
+  ++avaliacoes;
   ResetPremio();
   bonusToCall = {0, 0, 0, 0};
   paylines::FillPlna(plna, slotTileValues, lineBet, slotLinhas);
@@ -172,7 +182,9 @@ Routine MainScript::CheckBonus() {
 }
 
 void MainScript::CallBonus() {
+  if (DoubleUpOpen()) return;  // stays due; the double-up's exit runs the bonus check again
   bonusShow = true;
+  canDouble = false;  // no double-up over a bonus game; the exit of the round's last one offers it
   bool opened = false;
   if (bonusToCall[0] > 0) {
     ShowMorango();

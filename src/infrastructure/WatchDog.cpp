@@ -2,15 +2,24 @@
 #include "infrastructure/WatchDog.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
+
+#include "infrastructure/CreditLimit.h"
 
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "store/Database.h"
 #include "store/StoreKeys.h"
 
 using engine::Debug;
 using engine::PlayerPrefs;
+
+namespace {
+
+// Index of the prize meter ("premio") of the store.
+constexpr int kMeterPremio = 3;
+
+}  // namespace
 
 WatchDog* WatchDog::instance = nullptr;
 
@@ -98,15 +107,21 @@ void WatchDog::ChangeAnyToMinorValue(int* cells, std::size_t rows, std::size_t c
 void WatchDog::RestorePremio() {
   const int premio = PlayerPrefs::GetInt(kPremioPendente, 0);
   if (premio <= 0) return;
-  auto add = [premio](const char* key) {
-    const long long sum = static_cast<long long>(PlayerPrefs::GetInt(key, 0)) + premio;
-    PlayerPrefs::SetInt(key, static_cast<int>(std::min<long long>(sum, INT_MAX)));
-  };
-  add(kCredito);
-  // Booked like a collection (prize meter and prize total), so the meters account for every
-  // credit the player holds. All in one frame: the store commits them together.
-  add(kPremio);
-  add(kPremiado);
-  PlayerPrefs::SetInt(kPremioPendente, 0);
+  const int credito = PlayerPrefs::GetInt(kCredito, 0);
+  const int part = CreditLimit::CollectablePart(credito, premio);
+  if (part < premio) {
+    Debug::LogWarning("Premio pendente de " + std::to_string(premio - part) + " retido: o credito " +
+                      std::to_string(credito) + " passaria do maximo (" + std::to_string(CreditLimit::Max()) +
+                      "); aguarda um pagamento");
+  }
+  if (part <= 0) return;
+  // Only the part moved is booked, like a collection (prize meter and prize total), so the meters
+  // account for every credit the player holds; the store's additions never wrap. All in one
+  // frame: the store commits them together.
+  Database store;
+  PlayerPrefs::SetInt(kCredito, credito + part);  // at most the maximum, an int
+  PlayerPrefs::SetInt(kPremioPendente, premio - part);
+  store.SetLeitura(kMeterPremio, part);
+  store.IncreasePremiado(part);
   PlayerPrefs::Save();
 }

@@ -68,7 +68,9 @@ class WatchDog : public engine::Component {
 
   // Moves the pending prize ("premio_pendente") into "credito", books it in the prize meter
   // ("premio") and the prize total ("premiado") as a collection would, clears it and saves the
-  // store; nothing when no prize is pending. Needs no instance.
+  // store; nothing when no prize is pending. A prize that would pass the maximum credit stays
+  // pending (logged) for the game screen to collect after a pay-out; one larger than the maximum
+  // moves as much as fits (see CreditLimit). Needs no instance.
   static void RestorePremio();
 
  private:

@@ -192,7 +192,7 @@ TEST_F(BonusScreensTest, TheDiceNotChosenDimAndTheStopControlDimsOnceTheWheelSto
   Step();
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(Figura("dado_" + std::to_string(i + 1))->color == kBranco, i == 2) << "die " << i;
-  engine::SceneManager::UnloadScene("dados");
+  Fecha("dados");
   Seconds(0.5);
 
   ASSERT_TRUE(Abre("roleta"));
@@ -214,11 +214,11 @@ TEST_F(BonusScreensTest, TheKeysOfTheChoicesShowOnTheKeyboardCabinetOnly) {
     ASSERT_EQ(main->keyboard, teclado);
     ASSERT_TRUE(Abre("dados"));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(GameObject::Find("tecla_" + std::to_string(i)) != nullptr, teclado);
-    engine::SceneManager::UnloadScene("dados");
+    Fecha("dados");
     Seconds(0.5);
     ASSERT_TRUE(Abre("roleta"));
     EXPECT_EQ(GameObject::Find("teclaParar") != nullptr, teclado);
-    engine::SceneManager::UnloadScene("roleta");
+    Fecha("roleta");
     Seconds(0.5);
   }
 }

@@ -1,7 +1,8 @@
 // Fixture of the dice and roulette tests: the real engine headless, the real game scene with its
 // round controller, and the real bonus scenes opened the way the controller opens them (its test
-// keys G and A). The store keys that the spin test and the headroom read are set after the game
-// scene has started (its balance adjustment runs at start), so each case sees exactly its balance.
+// keys G and A, with the setting testKeys on). The store keys that the spin test and the headroom
+// read are set after the game scene has started (its balance adjustment runs at start), so each
+// case sees exactly its balance.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "store/StoreKeys.h"
 #include "store/Variaveis.h"
 #include "support/EngineFixture.h"
+#include "support/TestKeysSetting.h"
 
 namespace bonus_testing {
 
@@ -78,6 +80,19 @@ class BonusGameTest : public testing_support::EngineTest {
     return o ? o->GetComponent<T>() : nullptr;
   }
 
+  // Leaves a bonus scene before its game has ended, handing back the way its own leave does: the
+  // game screen in front, the scene unloaded, the controller's exit (so that the next test key
+  // finds an idle game screen).
+  void Fecha(const std::string& cena) {
+    Variaveis::curScene = Variaveis::mainScene;
+    engine::SceneManager::UnloadScene(cena);
+    if (cena == "dados") main->ExitDados();
+    else if (cena == "roleta") main->ExitRoleta();
+    else if (cena == "morango") main->ExitMorango();
+    else main->ExitCaldeirao(0);
+    Step();
+  }
+
   static void Step() { engine::Engine::Step(); }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Step();
@@ -104,6 +119,7 @@ class BonusGameTest : public testing_support::EngineTest {
   }
 
   MainScript* main = nullptr;
+  const testing_support::TestKeysSetting testKeys;
 };
 
 }  // namespace bonus_testing

@@ -73,8 +73,7 @@ TEST_F(DadosSceneTest, StartDrawsTheFaceAndTheResultFromBetAndBalance) {
       EXPECT_EQ(s->txtPremio->text, std::to_string(c.premio)) << "the prize on entry is shown";
       EXPECT_EQ(main->premio, c.premio) << "nothing is paid before the die lands";
       for (int i = 0; i < ScriptDados::kDados; ++i) EXPECT_EQ(s->dados[i], Dado(i));
-      engine::SceneManager::UnloadScene("dados");
-      Step();
+      Fecha("dados");
     }
 }
 
@@ -96,8 +95,7 @@ TEST_F(DadosSceneTest, KeysChooseTheirDieInOrderAndOnlyTheFirstChoiceCounts) {
     engine::Input::PressKey(teclas[(esperado + 2) % 5]);
     Step();
     EXPECT_EQ(s->escolhido, esperado) << "a second pick changes nothing";
-    engine::SceneManager::UnloadScene("dados");
-    Step();
+    Fecha("dados");
   }
 }
 
@@ -111,8 +109,7 @@ TEST_F(DadosSceneTest, TapsOnTheControlOrOnTheDieChooseIt) {
     EXPECT_EQ(s->escolhido, esperado);
     Tap("abreDado_0");
     EXPECT_EQ(s->escolhido, esperado);
-    engine::SceneManager::UnloadScene("dados");
-    Step();
+    Fecha("dados");
   }
 }
 
@@ -189,8 +186,7 @@ TEST_F(DadosSceneTest, ThePrizeCountsUpOnScreenInPaymentSteps) {
   ASSERT_NE(s, nullptr);
   // Find a seed whose face is above 1 so that there is something to count.
   for (std::uint64_t seed = 2; s->nsorte == 0 && seed < 50; ++seed) {
-    engine::SceneManager::UnloadScene("dados");
-    Step();
+    Fecha("dados");
     s = Abrir(4, 1000, bonus_testing::Folgado(), seed);
     ASSERT_NE(s, nullptr);
   }

@@ -6,6 +6,7 @@
 #include "BonusStandIn.h"
 #include "GameFixture.h"
 #include "platform/Input.h"
+#include "support/TestKeysSetting.h"
 
 namespace game_test {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(RoundTest, TwoBonusesOfOneRoundOpenOneAfterTheOther) {
   ExpectBalanced(2000, 0, 0);
 }
 
-TEST_F(RoundTest, TestKeysOpenTheirBonusGameInAnyState) {
+TEST_F(RoundTest, TestKeysOpenTheirBonusGameOnTheIdleScreenWhenTheSettingIsOn) {
   struct Case {
     Key key;
     const char* scene;
@@ -180,8 +181,8 @@ TEST_F(RoundTest, TestKeysOpenTheirBonusGameInAnyState) {
   BonusStandIn::Register("roleta", 0, &MainScript::ExitRoleta, 0.2);
   BonusStandIn::Register("morango", 0, &MainScript::ExitMorango, 0.2);
   BonusStandIn::Register("dados", 0, &MainScript::ExitDados, 0.2);
+  const testing_support::TestKeysSetting testKeys;
   MainScript& m = Open(2000);
-  Tap("Jogar");  // in the middle of a round
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     engine::Input::PressKey(c.key);

@@ -2,7 +2,7 @@
 // state given through the hooks: with no credit from the start line 2 lights at 11 s, line 25 at
 // 34 s, the pay table opens at 35 s with line 1; the steps pause while the pay table is in front
 // and go on with line 2 after; credit, a waiting prize or a running round keep it off; credit
-// entry ends it.
+// entry ends it, and so does credit that came by any other road (told, or seen by the next step).
 #include <gtest/gtest.h>
 
 #include "game/lines/AttractMode.h"
@@ -150,6 +150,60 @@ TEST_F(Attract, CreditEntryEndsItAndUnlightsTheLines) {
   EXPECT_TRUE(ShownMarkers().empty());
   EXPECT_FALSE(host->attract->demoMode);
   EXPECT_EQ(host->tabelaOpened, 0);
+}
+
+TEST_F(Attract, TheNextStepEndsItWhenCreditCameInUntold) {
+  RunTo(15.0);
+  ASSERT_EQ(ShownMarkers(), Only(6));
+  host->credito = 250;  // e.g. a prize collected: nobody called StopDemo
+  RunTo(16.0);
+  EXPECT_FALSE(host->attract->demoMode);
+  EXPECT_TRUE(ShownMarkers().empty());
+  RunTo(60.0);
+  EXPECT_TRUE(ShownMarkers().empty());
+  EXPECT_EQ(host->tabelaOpened, 0) << "no pay table in play";
+}
+
+TEST_F(Attract, TheNextStepEndsItEvenWhileThePayTableIsInFront) {
+  RunTo(35.0);
+  ASSERT_EQ(host->tabelaOpened, 1);
+  host->credito = 100;
+  RunTo(36.0);
+  EXPECT_FALSE(host->attract->demoMode);
+  Variaveis::curScene = Variaveis::mainScene;
+  RunTo(70.0);
+  EXPECT_EQ(host->tabelaOpened, 1);
+  EXPECT_TRUE(ShownMarkers().empty());
+}
+
+struct CreditChangedCase {
+  const char* what;
+  bool demoOn;
+  double credito;
+  bool endsIt;
+};
+
+TEST_F(Attract, CreditChangedEndsItOnlyWhenItIsOnAndACreditHasArrived) {
+  const CreditChangedCase cases[] = {{"on, credit 1", true, 1, true},
+                                     {"on, half a credit", true, 0.5, false},
+                                     {"off, credit 500: a round's lines stay lit", false, 500, false}};
+  RunTo(1.0);  // the markers are set up; the credit monitor has not asked yet
+  for (const CreditChangedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    host->credito = 0;
+    host->attract->StopDemo();
+    if (c.demoOn) {
+      host->attract->DemoDisplay();
+      host->attract->LinhaDemo();  // one line lit by the mode
+    } else {
+      host->markers.ShowLine(3);  // lit by a round
+    }
+    ASSERT_EQ(host->markers.LitCount(), 1);
+    host->credito = c.credito;
+    host->attract->CreditChanged();
+    EXPECT_EQ(host->attract->demoMode, c.demoOn && !c.endsIt);
+    EXPECT_EQ(host->markers.LitCount(), c.endsIt ? 0 : 1);
+  }
 }
 
 }  // namespace

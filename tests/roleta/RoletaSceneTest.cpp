@@ -67,8 +67,7 @@ TEST_F(RoletaSceneTest, StartDrawsTheSectorFromBetAndBalance) {
       EXPECT_LT(s->nextInt, c.multiplicadores);
       EXPECT_EQ(s->premio, 500);
       EXPECT_EQ(s->txtPremio->text, "500");
-      engine::SceneManager::UnloadScene("roleta");
-      Step();
+      Fecha("roleta");
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "infrastructure/WatchDog.h"
+#include "platform/Config.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -139,6 +141,67 @@ TEST_F(WatchDogTest, RestorePremioCreditsThePendingPrizeAndBooksItLikeACollectio
   PlayerPrefs::SetInt(kPremioPendente, 40);
   WatchDog::RestorePremio();
   EXPECT_EQ(PlayerPrefs::GetInt(kCredito, -1), 40);
+}
+
+// A restore under the maximum credit: the credit, the pending prize and the prize total before
+// and after. Meter 3 ("premio") always grows with the prize total.
+struct RestoreCase {
+  const char* name;
+  int maxCredit;
+  int credito, pendente;
+  int creditoAfter, pendenteAfter, premiadoGrowth;
+  bool held;  // the log tells that a prize waits
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class RestoreUnderTheMaximum : public WatchDogTest, public ::testing::WithParamInterface<RestoreCase> {
+ protected:
+  void TearDown() override {
+    engine::Config::Reset();
+    WatchDogTest::TearDown();
+  }
+};
+
+TEST_P(RestoreUnderTheMaximum, MovesOnlyWhatFitsAndBooksOnlyWhatMoved) {
+  const RestoreCase& c = GetParam();
+  engine::Config::Mutable().maxCredit = c.maxCredit;
+  PlayerPrefs::SetInt(kCredito, c.credito);
+  PlayerPrefs::SetInt(kPremioPendente, c.pendente);
+  PlayerPrefs::SetInt(kPremio, 300);
+  PlayerPrefs::SetInt(kPremiado, 200);
+  WatchDog::RestorePremio();
+  EXPECT_EQ(PlayerPrefs::GetInt(kCredito, 0), c.creditoAfter);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremioPendente, 0), c.pendenteAfter);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremiado, 0), 200 + c.premiadoGrowth);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremio, 0), 300 + c.premiadoGrowth);
+  EXPECT_EQ(static_cast<long long>(c.creditoAfter) + c.pendenteAfter,
+            static_cast<long long>(c.credito) + c.pendente) << "nothing lost, nothing made";
+  EXPECT_EQ(Logged("retido"), c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WatchDog, RestoreUnderTheMaximum,
+    ::testing::Values(
+        RestoreCase{"Fits", 1'000'000, 1000, 500, 1500, 0, 500, false},
+        RestoreCase{"ReachesTheMaximumExactly", 1'000'000, 999'500, 500, 1'000'000, 0, 500, false},
+        RestoreCase{"WouldPassItAndWaitsWhole", 1'000'000, 999'600, 500, 999'600, 500, 0, true},
+        RestoreCase{"CreditAlreadyAboveIt", 1'000'000, 1'200'000, 500, 1'200'000, 500, 0, true},
+        RestoreCase{"LargerThanTheMaximumFillsTheCredit", 1'000'000, 200'000, 1'500'000, 1'000'000, 700'000,
+                    800'000, true},
+        RestoreCase{"LargerThanTheMaximumWithNoRoom", 1'000'000, 1'000'000, 1'500'000, 1'000'000, 1'500'000, 0,
+                    true},
+        RestoreCase{"NearTheIntLimitItNeverWraps", INT_MAX, 2'147'483'000, 1000, 2'147'483'000, 1000, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WatchDogTest, ARestoredPrizeSaturatesAFullPrizeTotalWithAnError) {
+  PlayerPrefs::SetInt(kCredito, 1000);
+  PlayerPrefs::SetInt(kPremioPendente, 500);
+  PlayerPrefs::SetInt(kPremiado, INT_MAX - 100);
+  WatchDog::RestorePremio();
+  EXPECT_EQ(PlayerPrefs::GetInt(kCredito, 0), 1500);
+  EXPECT_EQ(PlayerPrefs::GetInt(kPremiado, 0), INT_MAX) << "kept at the limit, not wrapped";
+  EXPECT_TRUE(Logged("\"premiado\" would leave the int range"));
 }
 
 TEST_F(WatchDogTest, AnUnhandledErrorWhilePlayIsNotAllowedRestoresThePrize) {

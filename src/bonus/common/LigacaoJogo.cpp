@@ -32,4 +32,10 @@ engine::GameObject* NaCena(const engine::Component& c, std::string_view nome) {
   return nullptr;
 }
 
+void DestroiDaCena(const engine::Component& c, std::string_view tag) {
+  if (!c.gameObject() || !c.gameObject()->scene()) return;
+  for (engine::GameObject* o : c.gameObject()->scene()->Objects())
+    if (o->tag == tag && o->activeInHierarchy()) engine::GameObject::Destroy(o);
+}
+
 }  // namespace bonus

@@ -97,8 +97,7 @@ engine::Routine ScriptDados::Sai() {
   if (main) main->SetPremio(dPremio);
   ShowPremio();
   co_await engine::WaitForSeconds{kEspera};
-  for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(kTagDado))
-    engine::GameObject::Destroy(o);
+  bonus::DestroiDaCena(*this, kTagDado);
   Variaveis::curScene = Variaveis::mainScene;
   escolheu = false;
   if (main) main->ExitDados();

@@ -55,15 +55,16 @@ void ScriptDobra::Start() {
 void ScriptDobra::Encontra() {
   main = bonus::Controlador("Dobra");
   dbase = bonus::Base(dbPropria_);
+  // Only this screen's objects: the strawberry pick names its sounds the same.
   for (int i = 0; i < kMorangos; ++i) {
     const std::string n = std::to_string(i);
-    if (GameObject* m = GameObject::Find(DobraArte::kMorango + n))
+    if (GameObject* m = bonus::NaCena(*this, DobraArte::kMorango + n))
       morango[i] = m->GetComponent<engine::Animator>();
-    dobrou[i] = GameObject::FindIncludingInactive(DobraArte::kDobrou + n);
+    dobrou[i] = bonus::NaCena(*this, DobraArte::kDobrou + n);
     if (dobrou[i]) dobrou[i]->SetActive(false);
   }
-  if (GameObject* s = GameObject::Find("sndFim")) sndFim = s->GetComponent<engine::AudioSource>();
-  if (GameObject* s = GameObject::Find("sndPremio")) sndPremio = s->GetComponent<engine::AudioSource>();
+  if (GameObject* s = bonus::NaCena(*this, "sndFim")) sndFim = s->GetComponent<engine::AudioSource>();
+  if (GameObject* s = bonus::NaCena(*this, "sndPremio")) sndPremio = s->GetComponent<engine::AudioSource>();
 }
 
 void ScriptDobra::Update() {
@@ -168,7 +169,7 @@ void ScriptDobra::IniciaSaida() {
 Routine ScriptDobra::Sai() {
   saindo_ = true;
   co_await WaitForSeconds{kEsperaSaida};
-  for (GameObject* o : GameObject::FindGameObjectsWithTag(kTag)) GameObject::Destroy(o);
+  bonus::DestroiDaCena(*this, kTag);
   VoltaAoJogo();
   DescarregaCena();
 }

@@ -223,7 +223,7 @@ Routine ScriptMorango::Paga() {
 
 Routine ScriptMorango::Sai() {
   co_await WaitForSeconds{kEsperaSaida};
-  for (GameObject* o : GameObject::FindGameObjectsWithTag(kTag)) GameObject::Destroy(o);
+  bonus::DestroiDaCena(*this, kTag);
   Variaveis::curScene = Variaveis::mainScene;
   if (main) main->ExitMorango();
   if (gameObject() && gameObject()->scene())

@@ -69,7 +69,7 @@ void TabelaScript::Sai() {
   saindo_ = true;
   StopRoutine("Repete");
   if (main) main->ExitTabela();
-  for (GameObject* o : GameObject::FindGameObjectsWithTag(kTag)) GameObject::Destroy(o);
+  bonus::DestroiDaCena(*this, kTag);
   Variaveis::curScene = Variaveis::mainScene;
   if (menuAtivado && main) main->ExitTabela();
   engine::Scene* cena = gameObject()->scene();

@@ -31,7 +31,7 @@ void AttractMode::MonitCred() {
 
 void AttractMode::DemoDisplay() {
   if (!InGameScreen()) return;
-  if (!hooks_.credito || hooks_.credito() >= 1) return;
+  if (!hooks_.credito || HasCredit()) return;
   if (hooks_.prizeWaiting && hooks_.prizeWaiting()) return;
   if (hooks_.roundRunning && hooks_.roundRunning()) return;
   demoMode = true;
@@ -40,6 +40,10 @@ void AttractMode::DemoDisplay() {
 }
 
 void AttractMode::LinhaDemo() {
+  if (HasCredit()) {
+    StopDemo();  // whatever brought the credit in, the machine is in play now
+    return;
+  }
   if (!InGameScreen()) return;
   if (lineTest < paylines::kLines - 1) {
     ++lineTest;
@@ -49,6 +53,12 @@ void AttractMode::LinhaDemo() {
   }
   markers_.TestaLinha(lineTest);
 }
+
+void AttractMode::CreditChanged() {
+  if (demoMode && HasCredit()) StopDemo();
+}
+
+bool AttractMode::HasCredit() const { return hooks_.credito && hooks_.credito() >= 1; }
 
 void AttractMode::StopDemo() {
   owner_.StopRoutine(kStepRoutine);

@@ -7,7 +7,9 @@
 // first after 1 s. So with no credit from the start, line 2 lights at 11 s, line 25 at 34 s, and
 // at 35 s the pay table opens and line 1 lights; while the pay table is in front the steps do
 // nothing and they resume with line 2 once it closes. StopDemo ends the mode (credit entered or
-// arrived) and unlights all lines.
+// arrived) and unlights all lines. The mode belongs to a machine without credit: the controller
+// tells it of every credit that arrives (CreditChanged), and each step checks the credit too, so
+// that no road of money into the credit leaves it lighting lines and opening the pay table in play.
 //
 // The mode is a part of the round controller: its routines run on the owner component (the
 // controller), and it reads the controller's state through the hooks.
@@ -48,13 +50,19 @@ class AttractMode {
   void MonitCred();
   // Starts the mode when in the game screen with credit below 1, no prize waiting and no round.
   void DemoDisplay();
-  // One step: only while the game screen is in front; next line (after 25: line 1 and the pay
-  // table opens), then only that line is lit.
+  // One step: ends the mode instead when credit has arrived; otherwise only while the game screen
+  // is in front, the next line (after 25: line 1 and the pay table opens), then only that line lit.
   void LinhaDemo();
   // Ends the mode: the steps stop, demoMode := false, all lines unlit.
   void StopDemo();
+  // The credit changed: ends the mode when it is on and the credit has reached 1 or more (the
+  // lines of a round are left alone when the mode is off).
+  void CreditChanged();
 
  private:
+  // The credit (an entry counting down included) is 1 or more: the start condition no longer holds.
+  bool HasCredit() const;
+
   engine::Component& owner_;
   LineMarkers& markers_;
   Hooks hooks_;
