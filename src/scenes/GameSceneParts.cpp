@@ -55,6 +55,7 @@ const Color kGold = Color::Hex(0xFFD24A);    // credit, bets, pools
 const Color kAmber = Color::Hex(0xFFA63D);   // prize
 const Color kPale = Color::Hex(0xF3E6FF);    // paid amount, pay-out lines
 const Color kGreen = Color::Hex(0x8CE99A);   // cash value on the pay-out screen
+const Color kAvisoColor = Color::Hex(0xFFD24A);  // the controller's notices
 
 // Font size of a number in a display window of this height: it fills about two thirds of it.
 float FontFor(const Rect& window) { return window.h * 0.68f; }
@@ -237,6 +238,15 @@ void BuildCanvas(Builder& b) {
   GameObject* ic = b.Object("ic", canvas, Center(s.noCreditSign));
   b.Sprite(ic, "Game/ic", kSignLayer, Size(s.noCreditSign));
   b.main->ic = ic;
+  // The controller's notices (the credit maximum) on a band over the reels, hidden until needed.
+  GameObject* aviso = b.Object("TextAviso", canvas, Center(s.noCreditSign));
+  b.Sprite(aviso, "Game/aviso", kSignLayer, {560, 56});
+  auto* avisoText = aviso->AddComponent<engine::Text>();
+  avisoText->fontSize = 21;
+  avisoText->color = kAvisoColor;
+  avisoText->size = {540, 40};
+  avisoText->layer = TextLayer(kSignLayer);
+  aviso->SetActive(false);
   b.main->rankCanvas = b.Object("rankCanvas", nullptr, {0, 0});
 }
 

@@ -181,6 +181,7 @@ TEST_F(RoundOnceTest, EveryRoundIsEvaluatedOnceWhateverIsPressedAndTheMoneyBalan
     Book(m);
     if (open_ && !m.jogando) EndRound(m);
     ASSERT_FALSE(open_ && engine::Time::time() - openedAt_ > 60) << "round " << rounds_ << " never ended";
+    ASSERT_LT(engine::Time::time() - openedAt_, 300) << "no spin for 300 s after round " << rounds_;
     const Money money = Money::Read();
     ASSERT_EQ(money.credito, kStart + entered_ - paidOut_ - money.apostado + money.premiado)
         << "round " << rounds_ << ": entered " << entered_ << ", paid out " << paidOut_;
