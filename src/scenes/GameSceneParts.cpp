@@ -238,8 +238,9 @@ void BuildCanvas(Builder& b) {
   GameObject* ic = b.Object("ic", canvas, Center(s.noCreditSign));
   b.Sprite(ic, "Game/ic", kSignLayer, Size(s.noCreditSign));
   b.main->ic = ic;
-  // The controller's notices (the credit maximum) on a band over the reels, hidden until needed.
-  GameObject* aviso = b.Object("TextAviso", canvas, Center(s.noCreditSign));
+  // The controller's notices (the credit maximum) on a band over the reels, hidden until needed;
+  // not a caption of the console, so not on its canvas.
+  GameObject* aviso = b.Object("TextAviso", nullptr, Center(s.noCreditSign));
   b.Sprite(aviso, "Game/aviso", kSignLayer, {560, 56});
   auto* avisoText = aviso->AddComponent<engine::Text>();
   avisoText->fontSize = 21;
