@@ -4,7 +4,7 @@
 // credit when the machine runs dry and books what enters and leaves. After every frame the money
 // equality holds (credit = start + entered − paid out − bets + prizes credited), and the machine
 // never stays away from the game screen for long. MORVANE_BOT_SECONDS sets the virtual seconds
-// (default 900, the CI budget); scripts/bot-run runs 60,000 under AddressSanitizer.
+// (default 3600, the CI budget); scripts/bot-run runs 60,000 under AddressSanitizer.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,7 +33,7 @@ using engine::PlayerPrefs;
 
 double EnvSeconds() {
   const char* env = std::getenv("MORVANE_BOT_SECONDS");
-  return env && *env ? std::atof(env) : 900.0;
+  return env && *env ? std::atof(env) : 3600.0;
 }
 
 std::uint64_t EnvSeed() {
@@ -65,8 +65,12 @@ class BotRunTest : public testing_support::EngineTest {
     static const std::vector<Key> keys = {
         Key::Return, Key::KeypadEnter, Key::Up, Key::Down, Key::Left, Key::Right, Key::M, Key::N,
         Key::X,      Key::F,           Key::T,  Key::P,    Key::C,    Key::B,     Key::Y, Key::J,
-        Key::H,      Key::Alpha1,      Key::Alpha2, Key::Alpha5, Key::Escape, Key::A, Key::S, Key::D,
-        Key::G,      Key::Space,       Key::Q};
+        Key::H,      Key::Alpha1,      Key::Alpha2, Key::Alpha5, Key::Escape, Key::Q};
+    return keys;
+  }
+  // The test keys, pressed more rarely: each one that acts opens a whole bonus game.
+  static const std::vector<Key>& TestKeys() {
+    static const std::vector<Key> keys = {Key::A, Key::S, Key::D, Key::G, Key::Space};
     return keys;
   }
 
@@ -79,7 +83,9 @@ class BotRunTest : public testing_support::EngineTest {
 
   void Press() {
     const int p = random_.Next(100);
-    if (p < 55)
+    if (p < 2)
+      engine::Input::PressKey(TestKeys()[random_.Next(static_cast<int>(TestKeys().size()))]);
+    else if (p < 55)
       engine::Input::PressKey(Keys()[random_.Next(static_cast<int>(Keys().size()))]);
     else
       TapSomething();
