@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "generator/GeneratorNew2.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "generator/SpinKernel.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"

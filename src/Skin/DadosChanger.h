@@ -1,32 +1,14 @@
-// Puts the theme's pictures onto the dice screen: the background; it keeps the screen's sheet
-// and late in every frame re-skins the animated pictures (the five dice) by name.
+// Puts the theme's pictures onto the dice screen: the background; it keeps the screen's sheet and
+// late in every frame re-skins the animated pictures (the five dice) by name.
 #pragma once
-#include <vector>
-
-#include "Skin/Changer.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "Skin/SheetScreenChanger.h"
 
 namespace Skin {
 
-class DadosChanger : public Changer {
- public:
-  // Scene references (set by the scene builder; any of them may be null).
-  engine::SpriteRenderer* background = nullptr;
-  std::vector<engine::SpriteRenderer*> items;  // the five dice (animated)
-
-  // Applies the dice screen of the configuration and keeps its sheet.
-  void OnGameConfigUpdate(const GameConfig& gameConfig) override;
-  // Re-skins the items by name (after the animators ran), once a configuration was applied.
-  void LateUpdate() override;
-
-  // The kept sheet.
-  const std::vector<engine::SpritePtr>& spritesheet() const { return spritesheet_; }
-
- private:
-  std::vector<engine::SpritePtr> spritesheet_;
+class DadosChanger : public SheetScreenChanger {
+ protected:
+  // The dice screen of the configuration.
+  Pictures ScreenPictures(const GameConfig& gameConfig) const override { return Of(gameConfig.Dados); }
 };
 
 }  // namespace Skin

@@ -1,9 +1,6 @@
 // The game screen's changer.
 #include "Skin/GameChanger.h"
 
-#include "Skin/Hierarchy.h"
-#include "game/reels/Roll.h"
-#include "game/reels/Slot.h"
 #include "platform/Button.h"
 #include "platform/SpriteRenderer.h"
 
@@ -21,12 +18,6 @@ void Show(engine::Button* button, const engine::SpritePtr& sprite) {
 
 }  // namespace
 
-void GameChanger::Start() {
-  slots_ = ComponentsUnder<Slot>(slotsParent);
-  rolls_ = ComponentsUnder<Roll>(rollsParent);
-  Changer::Start();
-}
-
 void GameChanger::OnGameConfigUpdate(const GameConfig& gameConfig) {
   if (!gameConfig.Game) return;
   const GameConfig::GameScreen& g = *gameConfig.Game;
@@ -39,11 +30,7 @@ void GameChanger::OnGameConfigUpdate(const GameConfig& gameConfig) {
   Show(playAutoButton, g.PlayAutoButton);
   Show(playButton, g.PlayButton);
   for (std::size_t i = 0; i < lineCuts.size() && i < g.LineCuts.size(); ++i) Show(lineCuts[i], g.LineCuts[i]);
-  for (Slot* s : slots_) {
-    s->Square(gameConfig.squareSlots);
-    s->Sprites(g.SlotsSprites);
-  }
-  for (Roll* r : rolls_) r->Sprites = g.BlurSprites;
+  onGameScreen.Invoke(gameConfig);
 }
 
 }  // namespace Skin

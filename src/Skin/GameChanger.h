@@ -1,18 +1,18 @@
 // Puts the theme's pictures onto the game screen: the background, the autoplay indicator, the six
-// button pictures, the 25 line markers, the symbol lists and cell shape of every reel cell found
-// under slotsParent, and the blurred images of every reel cover found under rollsParent.
+// button pictures and the 25 line markers. The reels belong to the game, which the theme does not
+// know: onGameScreen hands each applied game screen to whoever themes them (the scene builder's
+// scenes/ReelSkin: symbol lists and cell shape of the cells, blurred images of the covers).
 #pragma once
 #include <vector>
 
 #include "Skin/Changer.h"
+#include "platform/Event.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
-class Slot;
-class Roll;
 
 namespace Skin {
 
@@ -28,21 +28,12 @@ class GameChanger : public Changer {
   engine::Button* playAutoButton = nullptr;
   engine::Button* playButton = nullptr;
   std::vector<engine::SpriteRenderer*> lineCuts;  // marker i of line i + 1
-  engine::GameObject* slotsParent = nullptr;      // the reel cells are found under it
-  engine::GameObject* rollsParent = nullptr;      // the reel covers are found under it
 
-  // Collects the cells and covers once, then subscribes (Changer::Start).
-  void Start() override;
-  // Applies the game screen of the configuration.
+  // Raised with the configuration after its game screen is applied (not for a theme without one).
+  engine::Event<const GameConfig&> onGameScreen;
+
+  // Applies the game screen of the configuration, then raises onGameScreen.
   void OnGameConfigUpdate(const GameConfig& gameConfig) override;
-
-  // The cells and covers collected at start.
-  const std::vector<Slot*>& slots() const { return slots_; }
-  const std::vector<Roll*>& rolls() const { return rolls_; }
-
- private:
-  std::vector<Slot*> slots_;
-  std::vector<Roll*> rolls_;
 };
 
 }  // namespace Skin

@@ -6,6 +6,7 @@
 #include <any>
 #include <string>
 
+#include "game/ServerLink.h"
 #include "platform/Animator.h"
 #include "platform/AppInfo.h"
 #include "platform/Engine.h"
@@ -119,17 +120,22 @@ void MainScript::Update() {
 
 // ---- Operator-server link -----------------------------------------------------------------------
 
+std::function<ServerLink*(MainScript&)> MainScript::operatorLink;
+
 void MainScript::StartOperatorServerRoutines() {
-  // Here the game scene starts the three routines of the operator-server link, in this order:
-  // the parameter sync, the readings upload and the realtime poll (whether or not the device is
-  // enrolled), and then, when the store's release order "destrava" is -1, the report of the
-  // jackpot lock. This build has no operator link yet: nothing is started and no request is made.
+  // The operator link (src/operator_link/, above the game) installs operatorLink: it puts its
+  // component beside this one and starts the parameter sync, the readings upload and the realtime
+  // poll, in this order, whether or not the device is enrolled. Then a jackpot lock still to be
+  // reported (release order -1) is reported.
+  serverLink = operatorLink ? operatorLink(*this) : nullptr;
+  if (serverLink && dbase->GetDestrava() == -1) TravarAcumulado();
 }
 
 void MainScript::RequestReadingsUpload() {
-  // Money moved. Until the operator link exists the upload stays owed (it sends owed uploads on
-  // its next cycle).
-  enviarLeitura = true;
+  if (serverLink)
+    serverLink->StartReadingsUpload();
+  else
+    enviarLeitura = true;
 }
 
 // ---- Named messages ---------------------------------------------------------------------------------

@@ -13,13 +13,18 @@
 //   MainScriptReels.cpp  reel cells and covers, line markers, win highlights, attract mode, texts
 //   MainScriptKeys.cpp   test keys, the cabinet's button keys and credit keys
 //   MainScriptLinks.cpp  the outcome generator, the value watchdog and the theme
+// Its state records (bet and lines, round, pools, money) are in MainScriptRecords.h; the screens
+// loaded over the game see it only as their host (bonus/common/BonusHost.h).
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bonus/common/BonusHost.h"
+#include "game/MainScriptRecords.h"
 #include "game/lines/AttractMode.h"
 #include "game/lines/GameTexts.h"
 #include "game/lines/LineMarkers.h"
@@ -31,13 +36,19 @@
 
 class Database;
 class GeneratorNew2;
+class ServerLink;
 namespace engine {
 class Animator;
 class AudioSource;
 class Text;
 }  // namespace engine
 
-class MainScript : public engine::Component {
+class MainScript : public engine::Component,
+                   public bonus::BonusHost,
+                   public mainscript::BetAndLines,
+                   public mainscript::RoundState,
+                   public mainscript::JackpotPools,
+                   public mainscript::MoneyState {
  public:
   // ---- Constants ---------------------------------------------------------------------------------
 
@@ -72,77 +83,10 @@ class MainScript : public engine::Component {
   // The texts of the screen.
   GameTexts texts;
 
-  // ---- Bet, lines and credit -----------------------------------------------------------------------
-
-  // Player's credit in credits (whole numbers in practice); loaded from the store at start.
-  double credito = 0;
-  // Bet per line, 1 to 40 (default 4).
-  int apBet = 4;
-  // Number of played lines: 1, 5, 9, 15 or 25 (default 25).
-  int lineBet = 25;
-  // Which line markers are lit.
+  // Which line markers are lit, and which reels are still spinning (views of the parts above; the
+  // bet, round, pool and money fields come from the records the controller derives from).
   paylines::LineFlags& linhas = markers.linhas;
-  // Pending prize of the current round in credits, not yet in the credit; saved at every change.
-  int premio = 0;
-  // Rewards (DefinirCreditos) that found no room below the maximum credit, waiting to join the
-  // pending prize once no round, bonus game or double-up can change it (credits; saved with it).
-  int recompensaRetida = 0;
-  // Amount credited by the last collection (shown as "PAGO: ").
-  int pago = 0;
-
-  // ---- Round flags ---------------------------------------------------------------------------------
-
-  // A round is in progress: from an accepted spin to the end of its evaluation.
-  bool jogando = false;
-  // Reel i is still spinning.
   std::array<bool, kReels>& rolo = reels.rolo;
-  // The outcome of the running round is fixed, so a quick stop may be requested.
-  bool podeFrear = false;
-  // A quick stop was requested in this round.
-  bool skip = false;
-  // Set by an accepted spin; the evaluation runs only when it is set and clears it, so it runs
-  // once per round whichever stop routine asks first.
-  bool newRound = false;
-  // Rounds started (accepted spins) and rounds evaluated since the scene started; a stop routine
-  // hands its round to the evaluation only while that round is still the current one.
-  long long rodada = 0;
-  long long avaliacoes = 0;
-  // The double-up is offered.
-  bool canDouble = false;
-  // A prize (or a bonus result) waits to be collected into the credit.
-  bool pgAgendado = false;
-  // A bonus game is due or running.
-  bool TemBonus = false;
-  // A bonus scene is in front.
-  bool bonusShow = false;
-  // Pending bonus games by kind: 0 strawberry, 1 cauldron, 2 roulette, 3 dice.
-  std::array<int, 4> bonusToCall{};
-  // Autoplay is on.
-  bool jogaAuto = false;
-  // Buttons react (off while a winner pop-up of the jackpot room or the tournament is open).
-  bool canInteract = true;
-  // Suppresses the drawing of paylines on the touch scene.
-  bool dontDrawLine = false;
-
-  // ---- Pay-out and credit entry ----------------------------------------------------------------------
-
-  // Pay-out screen open.
-  bool sPgt = false;
-  // Presses of the pay-out button in a row.
-  int cliques = 0;
-  // Credits entered but not yet applied.
-  double eFix = 0;
-  // Ticks left before the entered credits are applied (33 after each entry).
-  int waiter = 0;
-
-  // ---- Jackpot pools ------------------------------------------------------------------------------
-
-  // Pools 1, 2 and 3 in money units (small, middle, large), as shown and contributed to.
-  float acumMin = 0, acumMed = 0, acumMax = 0;
-  // Jackpot contribution percentage.
-  float acupor = 0;
-  // Which pool receives the next contribution: 0 pool 2, 1 pool 3, 2 pool 1.
-  int acuVez = 0;
 
   // ---- Score ----------------------------------------------------------------------------------------
 
@@ -189,6 +133,9 @@ class MainScript : public engine::Component {
   bool keyboard = false;
   // Name of the current theme.
   std::string jogoSelecionado;
+  // Where the name of the current theme comes from: set by the scene builder, which sees the theme
+  // catalogue (the game does not); unset, the theme is "Morvane".
+  std::function<std::string()> themeName;
   // 0 until the first frame has set up the screen, then 1.
   int start = 0;
   // Attract mode on, and the line it shows (line index).
@@ -250,6 +197,8 @@ class MainScript : public engine::Component {
   void Update() override;
   // Per-frame texts, the paid text, the autoplay indicator and the paylines.
   void OnGUI() override;
+  // The scene closes: credit entered but still counting down is booked, not lost.
+  void OnDestroy() override;
 
   // ---- Button operations ----------------------------------------------------------------------------
 
@@ -290,8 +239,8 @@ class MainScript : public engine::Component {
   void FindGenerator();
   // Initialises the generator (once, at scene start).
   void InitGenerator();
-  // Name of the current theme ("Morvane").
-  static std::string CurrentThemeName();
+  // Name of the current theme (themeName; "Morvane" without one).
+  std::string CurrentThemeName() const;
   // The five-pumpkin award clears the four-pumpkin flag (also in the generator).
   void ClearFourPumpkins();
   // Starts the reels: onStartRolls, double-up withdrawn, outcome, spin animations.
@@ -349,15 +298,17 @@ class MainScript : public engine::Component {
   // booked) for unidades ≤ 0 or a credit the store's int cannot hold.
   bool CreditoServidor(int unidades);
   // The pending prize (credits).
-  int GetPremio() const { return premio; }
+  int GetPremio() const override { return premio; }
   // Pending prize := valor; saved.
-  void SetPremio(int valor);
+  void SetPremio(int valor) override;
   // pgAgendado := true when the pending prize is above 0.
   void SetPremio();
   // "nivel" += valor ÷ 30; pending prize += valor; saved.
-  void IncreasePremio(int valor);
+  void IncreasePremio(int valor) override;
   // Pending prize := 0; saved.
-  void ResetPremio();
+  void ResetPremio() override;
+  // pgAgendado := false.
+  void ClearPgAgendado() override { pgAgendado = false; }
   // Writes the pending prize (with the held rewards) under "premio_pendente" and flushes.
   void SavePremio();
   // Collection routine: after 0.5 s the pending prize goes into the credit.
@@ -391,12 +342,12 @@ class MainScript : public engine::Component {
   // Opens the pay table.
   void ShowTabela();
   // Called by the bonus scenes when they close.
-  void ExitMorango();
-  void ExitDados();
-  void ExitRoleta();
-  void ExitCaldeirao(int n);
-  void ExitDobra();
-  void ExitTabela();
+  void ExitMorango() override;
+  void ExitDados() override;
+  void ExitRoleta() override;
+  void ExitCaldeirao(int n) override;
+  void ExitDobra() override;
+  void ExitTabela() override;
   // Cauldron inputs of the shared scene state.
   void SetCaldPremio(int n);
   void SetCaldBonus(int n);
@@ -445,13 +396,24 @@ class MainScript : public engine::Component {
 
   // The one place where the operator-server routines of the game scene start (see the .cpp).
   void StartOperatorServerRoutines();
-  // Money moved: the readings upload is owed to the operator server.
+  // Money moved: starts the readings upload (owed while the scene has no operator link).
   void RequestReadingsUpload();
+  // Attaches the operator link to a controller and starts its routines; null when the build has
+  // none. Installed by the operator link (operator_link::RegisterOperatorLink), a layer above.
+  static std::function<ServerLink*(MainScript&)> operatorLink;
+  // The operator link of this scene (null without one).
+  ServerLink* serverLink = nullptr;
 
   // ---- Queries used by the scenes and tests ------------------------------------------------------
 
   // Total bet of a spin (apBet × lineBet).
   int TotalBet() const { return apBet * lineBet; }
+  // The fields of the round as the screens over the game read them.
+  int GetApBet() const override { return apBet; }
+  int GetLineBet() const override { return lineBet; }
+  double GetCredito() const override { return credito; }
+  bool IsKeyboard() const override { return keyboard; }
+  int GetBonusToCall(int kind) const override;
   // True when the game screen is in front.
   static bool InGameScreen();
   // True while the cabinet's button and credit keys act: the game screen is in front and no bonus

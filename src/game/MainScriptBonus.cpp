@@ -23,12 +23,6 @@ namespace {
 // Wait before the cauldron opens, in seconds.
 constexpr double kCaldeiraoDelay = 1.0;
 
-// Bonus kinds (index into bonusToCall).
-constexpr int kMorango = 0;
-constexpr int kCaldeirao = 1;
-constexpr int kRoleta = 2;
-constexpr int kDados = 3;
-
 void ShowObject(engine::GameObject* object, bool visible) {
   if (object) object->SetActive(visible);
 }
@@ -65,6 +59,10 @@ bool MainScript::BonusDue() const {
 }
 
 bool MainScript::DoubleUpOpen() { return Variaveis::curScene == Variaveis::dobraScene; }
+
+int MainScript::GetBonusToCall(int kind) const {
+  return kind >= 0 && kind < static_cast<int>(bonusToCall.size()) ? bonusToCall[kind] : 0;
+}
 
 // ---- Bonus games -----------------------------------------------------------------------------------
 

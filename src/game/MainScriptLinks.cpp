@@ -1,9 +1,8 @@
 // The controller's links to the other subsystems of a round: the outcome generator on its own
-// object, the value watchdog that caps symbols of the shown grid, and the theme catalogue.
+// object, the value watchdog that caps symbols of the shown grid, and the name of the theme.
 #include "game/MainScript.h"
 #include "generator/GeneratorNew2.h"
 #include "infrastructure/WatchDog.h"
-#include "Skin/Manager.h"
 #include "platform/Log.h"
 #include "store/Database.h"
 
@@ -16,11 +15,7 @@ void MainScript::FindGenerator() {
 
 void MainScript::InitGenerator() { gen->Init(); }
 
-std::string MainScript::CurrentThemeName() {
-  const Skin::Manager* manager = Skin::Manager::Instance();
-  const auto theme = manager ? manager->CurrentGame() : std::nullopt;
-  return std::string(Skin::ToString(theme.value_or(Skin::GameName::Morvane)));
-}
+std::string MainScript::CurrentThemeName() const { return themeName ? themeName() : "Morvane"; }
 
 void MainScript::Gera() {
   lastActivity = 0;

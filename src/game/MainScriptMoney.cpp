@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/MainScript.h"
+#include "game/ServerLink.h"
 #include "infrastructure/CreditLimit.h"
 #include "platform/AudioSource.h"
 #include "platform/Formats.h"
@@ -136,6 +137,25 @@ Routine MainScript::PreFix() {
   }
   if (eFix > 0) FixEntrada();
   waiter = 0;
+}
+
+void MainScript::OnDestroy() {
+  // Credit entered in the last moments of the scene (during the second on the way to the menu, or
+  // just before a quit) is money in the machine: it is booked now rather than lost with its
+  // countdown. The scene's store object may already be gone; any store works on the same keys.
+  if (eFix <= 0) return;
+  Database store;
+  const long long amount = static_cast<long long>(eFix);
+  eFix = 0;
+  if (!CreditLimit::Fits(credito, amount)) {
+    engine::Debug::LogWarning("Entrada de credito de " + std::to_string(amount) +
+                              " recusada ao fechar a tela: passaria do maximo");
+    return;
+  }
+  credito += static_cast<double>(amount);
+  store.SetLeitura(kMeterEntrada, static_cast<int>(amount));
+  store.SetCredito(static_cast<int>(credito));
+  enviarLeitura = true;  // the readings upload is owed; the next scene's link sends it
 }
 
 void MainScript::FixEntrada() {
@@ -420,6 +440,7 @@ void MainScript::AwardPool(int pool) {
 void MainScript::TravarAcumulado() {
   // The release order is used up; the operator link tells the server about the lock.
   dbase->SetDestrava(0);
+  if (serverLink) serverLink->ReportJackpotLock();
 }
 
 Routine MainScript::SaiAcumuladoMax() { return SaiAcumulado(2); }

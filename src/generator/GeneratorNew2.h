@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "generator/SpinKernel.h"
 #include "platform/Object.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Object.h"
 
 class WatchDog : public engine::Component {

@@ -23,7 +23,12 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   Emit(*oneShot, volume * volumeScale);
 }
 
-void AudioSource::Stop() { playingUntil_ = -1; }
+void AudioSource::Stop() {
+  Backend& backend = Engine::backend();
+  for (PlaybackId p : playings_) backend.StopSound(p);
+  playings_.clear();
+  playingUntil_ = -1;
+}
 
 bool AudioSource::isPlaying() const { return Time::time() < playingUntil_ - 1e-9; }
 
@@ -32,7 +37,11 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Emit(const AudioClip& c, float v) {
-  if (!mute && c.sound != 0) Engine::backend().PlaySound(c.sound, std::clamp(v, 0.0f, 1.0f));
+  if (!mute && c.sound != 0) {
+    Backend& backend = Engine::backend();
+    std::erase_if(playings_, [&](PlaybackId p) { return !backend.IsSoundPlaying(p); });  // finished ones
+    if (PlaybackId p = backend.PlaySound(c.sound, std::clamp(v, 0.0f, 1.0f))) playings_.push_back(p);
+  }
   playingUntil_ = std::max(playingUntil_, Time::time() + c.length);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/Resources.h"
@@ -29,7 +30,7 @@ class AudioSource : public Component {
   void Play();
   // Plays another clip once at volume x volumeScale, over whatever plays (a null clip is logged).
   void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
-  // Counts the source as silent from now on (the backend finishes sounds already started).
+  // Stops every sound this source started that still plays, and counts it as silent from now on.
   void Stop();
   // True until the end of the longest clip started, on the engine clock.
   bool isPlaying() const;
@@ -42,6 +43,7 @@ class AudioSource : public Component {
  private:
   void Emit(const AudioClip& c, float v);
   double playingUntil_ = -1;  // engine time the last sound ends
+  std::vector<PlaybackId> playings_;  // the backend's playings this source started, still heard
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/WindowEvents.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct WindowOptions {
 
 // Handle of a sound held by the backend (0 means none).
 using SoundId = int;
+// Handle of one playing of a sound (0 means none); never reused within a run.
+using PlaybackId = int;
 
 class Backend {
  public:
@@ -43,12 +46,25 @@ class Backend {
   virtual TextureId LoadTexture(const std::string& path, int& width, int& height) = 0;
   // Loads a texture from encoded image bytes (PNG/JPEG); 0 when it fails.
   virtual TextureId LoadTextureFromMemory(const std::vector<uint8_t>& bytes, int& width, int& height) = 0;
+  // Frees a texture of LoadTexture or LoadTextureFromMemory; drawing it afterwards draws nothing.
+  // An unknown id (or 0) is ignored.
+  virtual void UnloadTexture(TextureId texture) = 0;
   // Creates a sound from mono 16-bit samples at the given rate.
   virtual SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate) = 0;
-  // Plays a sound once at volume 0..1.
-  virtual void PlaySound(SoundId sound, float volume) = 0;
+  // Frees a sound of CreateSound, stopping its playings. An unknown id (or 0) is ignored.
+  virtual void UnloadSound(SoundId sound) = 0;
+  // Plays a sound once at volume 0..1; returns the playing (0 when nothing plays).
+  virtual PlaybackId PlaySound(SoundId sound, float volume) = 0;
+  // Stops a playing at once (a finished or unknown one is ignored).
+  virtual void StopSound(PlaybackId playback) = 0;
+  // True while the playing is heard (on the virtual clock when headless).
+  virtual bool IsSoundPlaying(PlaybackId playback) const = 0;
   // Saves the last presented frame as PNG; false when there is no picture.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // Queues a window event for the next PollEvents, as a window system would report it (the
+  // headless backend; tests stand in for the window system). The window backend takes its events
+  // from the window and ignores this.
+  virtual void QueueWindowEvent(WindowEvent) {}
 };
 
 // The headless backend (virtual clock, scripted input, draws nothing).

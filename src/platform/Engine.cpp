@@ -4,19 +4,12 @@
 #include <map>
 #include <vector>
 
+#include "platform/FrameHooks.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#if __has_include("platform/Physics2D.h")
-#include "platform/Physics2D.h"
-#define MORVANE_HAS_PHYSICS 1
-#endif
-#if __has_include("platform/Http.h")
-#include "platform/Http.h"
-#define MORVANE_HAS_HTTP 1
-#endif
 
 namespace engine {
 
@@ -115,9 +108,7 @@ void RunFixedSteps() {
     ++steps;
     for (Component* c : LiveComponents())
       if (c->hasStarted() && StillLive(c)) Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-#ifdef MORVANE_HAS_PHYSICS
-    Physics2D::Step(kFixedStep);
-#endif
+    FrameHooks::RunFixedStep(kFixedStep);  // the physics world steps here
     Routines::ResumeAfterFixedStep();
   }
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;  // do not spiral after a stall
@@ -213,9 +204,7 @@ bool Engine::Init(std::unique_ptr<Backend> backend, const WindowOptions& options
   s.fullscreen = options.fullscreen;
   Input::Reset();
   Routines::Clear();
-#ifdef MORVANE_HAS_PHYSICS
-  Physics2D::Reset();
-#endif
+  FrameHooks::RunInit();
   s.running = true;
   s.playing = true;
   return true;
@@ -228,12 +217,7 @@ void Engine::Shutdown() {
   SceneManager::UnloadAll();
   Routines::Clear();
   Resources::Clear();
-#ifdef MORVANE_HAS_PHYSICS
-  Physics2D::Reset();
-#endif
-#ifdef MORVANE_HAS_HTTP
-  Http::Shutdown();
-#endif
+  FrameHooks::RunShutdown();  // the physics world empties, HTTP requests end
   PlayerPrefs::SetInFrame(false);
   PlayerPrefs::CommitFrame();
   s.backend->Close();
@@ -257,9 +241,7 @@ void Engine::Step() {
   if (!s.backend->PollEvents()) Application::Quit();
   auto hooks = s.hooks;
   for (auto& [id, hook] : hooks) hook();
-#ifdef MORVANE_HAS_HTTP
-  Http::Poll();
-#endif
+  FrameHooks::RunAfterInput();  // the HTTP client delivers finished requests here
   DispatchPointer();
   RunStarts();
   RunFixedSteps();

@@ -71,8 +71,8 @@ class Engine {
   static int Run(double maxSeconds = 0);
   // The backend in use.
   static Backend& backend();
-  // Called once per frame just after input (the input script runner and the HTTP poller hook
-  // in here).
+  // Called once per frame just after input (the input script runner hooks in here), before the
+  // services' after-input hooks (FrameHooks.h).
   static int AddFrameHook(std::function<void()> hook);
   static void RemoveFrameHook(int id);
   // The current frame's draw list (renderers and the immediate-mode pass add to it).

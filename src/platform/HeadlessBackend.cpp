@@ -1,6 +1,9 @@
 // The headless backend: no window, sound or display; a virtual clock that advances exactly by the
-// frame time, so tests and soak runs play minutes of game in milliseconds.
+// frame time, so tests and soak runs play minutes of game in milliseconds. Textures are bare ids; a
+// sound "plays" for its length on the virtual clock, until it is stopped or unloaded.
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -15,7 +18,12 @@ class HeadlessBackend final : public Backend {
   bool IsHeadless() const override { return true; }
   double Now() const override { return now_; }
   void PaceFrame(double frameSeconds) override { now_ += frameSeconds; }
-  bool PollEvents() override { return true; }
+  bool PollEvents() override {
+    std::vector<WindowEvent> due;
+    due.swap(queued_);
+    for (WindowEvent e : due) windowEvents_.Deliver(e);
+    return true;
+  }
   void Present(const DrawList&) override {}
 
   TextureId LoadTexture(const std::string& path, int& width, int& height) override {
@@ -27,14 +35,44 @@ class HeadlessBackend final : public Backend {
     width = height = 0;
     return bytes.empty() ? 0 : ++nextTexture_;
   }
-  SoundId CreateSound(const std::vector<int16_t>&, int) override { return ++nextSound_; }
-  void PlaySound(SoundId, float) override {}
+  void UnloadTexture(TextureId) override {}  // a texture here is an id: nothing to free
+
+  SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate) override {
+    sounds_[++nextSound_] = sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0;
+    return nextSound_;
+  }
+  void UnloadSound(SoundId sound) override {
+    sounds_.erase(sound);
+    std::erase_if(playings_, [sound](const auto& p) { return p.second.sound == sound; });
+  }
+  PlaybackId PlaySound(SoundId sound, float) override {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return 0;
+    std::erase_if(playings_, [this](const auto& p) { return p.second.ends <= now_; });
+    playings_[++nextPlayback_] = {sound, now_ + it->second};
+    return nextPlayback_;
+  }
+  void StopSound(PlaybackId playback) override { playings_.erase(playback); }
+  bool IsSoundPlaying(PlaybackId playback) const override {
+    auto it = playings_.find(playback);
+    return it != playings_.end() && now_ < it->second.ends - 1e-9;
+  }
   bool SaveScreenshot(const std::string&) override { return false; }
+  void QueueWindowEvent(WindowEvent event) override { queued_.push_back(event); }
 
  private:
+  struct Playing {
+    SoundId sound = 0;
+    double ends = 0;  // virtual time the sound is over
+  };
   double now_ = 0;
   int nextTexture_ = 0;
   int nextSound_ = 0;
+  int nextPlayback_ = 0;
+  std::map<SoundId, double> sounds_;  // length in seconds
+  std::map<PlaybackId, Playing> playings_;
+  std::vector<WindowEvent> queued_;  // delivered at the next PollEvents
+  WindowEvents windowEvents_;
 };
 
 }  // namespace

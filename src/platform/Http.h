@@ -7,8 +7,12 @@
 //
 // Waiting in a routine (the engine's routines offer WaitUntil):
 //   auto req = engine::HttpRequest::Get(url);
-//   co_await WaitUntil{[req] { return req->isDone(); }};
+//   const HttpRequest* pending = req.get();  // the routine's own handle keeps it alive
+//   co_await WaitUntil{[pending] { return pending->isDone(); }};
 //   if (req->isError()) Debug::Log(req->error()); else Use(req->text());
+// Capture the request by plain pointer, not the shared_ptr: GCC 12 releases a shared_ptr
+// captured by a lambda written inside a co_await expression once too often, which frees the
+// request while the routine still holds it.
 //
 // Not thread-safe: build, poll and read requests on the game thread only.
 #pragma once

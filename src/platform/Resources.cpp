@@ -1,8 +1,9 @@
 // The resource store: sprites (SVG or PNG files under the asset root), sprite sheets described by
 // <path>.sheet.json, and sound clips made from synthesized samples. Everything is cached; missing
-// or broken assets are logged once and give placeholders, never exceptions.
+// or broken assets are logged once with their file and give placeholders, never exceptions.
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 struct LoadedTexture {
   TextureId id = 0;
   int width = 0, height = 0;
+  std::string fault;  // why id is 0: what is wrong with the file
 };
 
 struct ResourceState {
@@ -37,7 +39,7 @@ struct ResourceState {
   std::map<std::string, SpritePtr, std::less<>> sprites;        // by resource path
   std::map<std::string, std::vector<SpritePtr>, std::less<>> sheets;
   std::map<std::string, AudioClipPtr, std::less<>> clips;
-  std::set<std::string, std::less<>> reported;                  // paths already logged
+  std::map<std::string, ResourceProblem, std::less<>> problems;  // by resource path, logged once
 };
 
 ResourceState& S() {
@@ -45,10 +47,13 @@ ResourceState& S() {
   return s;
 }
 
-// Logs an error about a resource path once (until the next Clear).
-void ReportOnce(const std::string& key, const std::string& message) {
-  if (S().reported.insert(key).second) Debug::LogError(message);
+// Logs an error about a resource path and its file once (until the next Clear).
+void ReportOnce(const std::string& key, const std::string& file, const std::string& message) {
+  if (S().problems.emplace(key, ResourceProblem{file, message}).second) Debug::LogError(message);
 }
+
+// Key of the problems of a sheet's image, beside those of its description.
+std::string ImageKey(std::string_view sheetPath) { return std::string(sheetPath) + "#image"; }
 
 // Last component of a resource path ("Game/telab" -> "telab").
 std::string BaseName(std::string_view path) {
@@ -131,10 +136,26 @@ bool PngNaturalSize(const std::string& bytes, float& width, float& height) {
   return width > 0 && height > 0;
 }
 
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Why an SVG file was cut short, or "". A rasteriser draws what it has read of such a file
+// without a word, which shows as a blank or half-drawn picture. (The window's PNG and JPEG
+// decoders refuse a cut file by themselves.)
+std::string CutShort(const std::string& file, const std::string& bytes) {
+  if (!EndsWith(file, ".svg")) return "";
+  size_t end = bytes.find_last_not_of(" \t\r\n");
+  std::string text = bytes.substr(0, end == std::string::npos ? 0 : end + 1);
+  if (EndsWith(text, "</svg>")) return "";
+  size_t root = text.find("<svg");
+  size_t rootEnd = root == std::string::npos ? root : text.find('>', root);
+  if (rootEnd != std::string::npos && text[rootEnd - 1] == '/' && rootEnd + 1 == text.size()) return "";
+  return "is cut short (it does not end with the closing </svg>)";
+}
+
 // Size from the file itself, for backends that report none (headless).
-void FileNaturalSize(const std::string& file, int& width, int& height) {
-  std::string bytes;
-  if (!ReadFile(file, bytes)) return;
+void FileNaturalSize(const std::string& file, const std::string& bytes, int& width, int& height) {
   float w = 0, h = 0;
   bool ok = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0
                 ? PngNaturalSize(bytes, w, h)
@@ -145,14 +166,23 @@ void FileNaturalSize(const std::string& file, int& width, int& height) {
   }
 }
 
-// Texture of a file, loaded once; id 0 when the backend cannot load it.
+// Texture of a file, loaded once; id 0 (with the fault) when the file is unreadable or cut short,
+// or the backend cannot load it.
+LoadedTexture LoadTextureFile(const std::string& file) {
+  LoadedTexture t;
+  std::string bytes;
+  t.fault = ReadFile(file, bytes) ? CutShort(file, bytes) : "cannot be read";
+  if (!t.fault.empty()) return t;
+  t.id = Engine::backend().LoadTexture(file, t.width, t.height);
+  if (t.id == 0) t.fault = "could not be loaded";
+  else if (t.width <= 0 || t.height <= 0) FileNaturalSize(file, bytes, t.width, t.height);
+  return t;
+}
+
 const LoadedTexture& TextureOf(const std::string& file) {
   auto it = S().textures.find(file);
   if (it != S().textures.end()) return it->second;
-  LoadedTexture t;
-  t.id = Engine::backend().LoadTexture(file, t.width, t.height);
-  if (t.id != 0 && (t.width <= 0 || t.height <= 0)) FileNaturalSize(file, t.width, t.height);
-  return S().textures.emplace(file, t).first->second;
+  return S().textures.emplace(file, LoadTextureFile(file)).first->second;
 }
 
 // The first existing file among path.svg and path.png under the root, or "".
@@ -176,14 +206,15 @@ SpritePtr Placeholder(std::string_view path, std::string name) {
 SpritePtr LoadSpriteFile(std::string_view path) {
   std::string file = FindImage(path);
   if (file.empty()) {
-    ReportOnce(std::string(path), "Missing sprite \"" + std::string(path) + "\" (no " + S().root +
-                                      "/" + std::string(path) + ".svg or .png)");
+    const std::string wanted = S().root + "/" + std::string(path) + ".svg";
+    ReportOnce(std::string(path), wanted,
+               "Missing sprite \"" + std::string(path) + "\" (no " + S().root + "/" + std::string(path) +
+                   ".svg or .png)");
     return Placeholder(path, BaseName(path));
   }
   const LoadedTexture& t = TextureOf(file);
   if (t.id == 0) {
-    ReportOnce(std::string(path), "Broken sprite \"" + std::string(path) + "\": " + file +
-                                      " could not be loaded");
+    ReportOnce(std::string(path), file, "Broken sprite \"" + std::string(path) + "\": " + file + " " + t.fault);
     return Placeholder(path, BaseName(path));
   }
   auto s = std::make_shared<Sprite>();
@@ -218,10 +249,9 @@ LoadedTexture SheetTexture(std::string_view path, const std::string& sheetFile,
                            const std::string& image) {
   std::string imageFile = fs::path(sheetFile).parent_path().string() + "/" + image;
   std::error_code ec;
-  LoadedTexture t = fs::is_regular_file(imageFile, ec) ? TextureOf(imageFile) : LoadedTexture{};
+  LoadedTexture t = fs::is_regular_file(imageFile, ec) ? TextureOf(imageFile) : LoadedTexture{0, 0, 0, "is missing"};
   if (t.id == 0)
-    ReportOnce(std::string(path) + "#image",
-               "Sheet \"" + std::string(path) + "\": image " + imageFile + " could not be loaded");
+    ReportOnce(ImageKey(path), imageFile, "Sheet \"" + std::string(path) + "\": image " + imageFile + " " + t.fault);
   return t;
 }
 
@@ -240,7 +270,7 @@ SpritePtr SheetSprite(std::string_view path, std::string name, const Rect& r, Te
 std::vector<SpritePtr> ParseSheet(std::string_view path, const std::string& file,
                                   const std::string& text) {
   auto fail = [&](const std::string& why) {
-    ReportOnce(std::string(path), "Broken sheet \"" + std::string(path) + "\" (" + file + "): " + why);
+    ReportOnce(std::string(path), file, "Broken sheet \"" + std::string(path) + "\" (" + file + "): " + why);
     return std::vector<SpritePtr>{};
   };
   std::string error;
@@ -269,10 +299,36 @@ std::vector<SpritePtr> LoadSheetFile(std::string_view path) {
   std::string file = S().root + "/" + std::string(path) + ".sheet.json";
   std::string text;
   if (!ReadFile(file, text)) {
-    ReportOnce(std::string(path), "Missing sheet \"" + std::string(path) + "\" (no " + file + ")");
+    ReportOnce(std::string(path), file, "Missing sheet \"" + std::string(path) + "\" (no " + file + ")");
     return {};
   }
   return ParseSheet(path, file, text);
+}
+
+// The backend to free in, or null when the engine is not running (a closed backend has freed all).
+Backend* RunningBackend() { return Engine::IsRunning() ? &Engine::backend() : nullptr; }
+
+// Frees the textures that no cached sprite or sheet uses any more, and forgets failed loads (so
+// that a file mended since is read again).
+void ReleaseUnusedTextures() {
+  std::set<TextureId> used;
+  for (const auto& [path, sprite] : S().sprites) used.insert(sprite->texture);
+  for (const auto& [path, sheet] : S().sheets)
+    for (const SpritePtr& sprite : sheet) used.insert(sprite->texture);
+  Backend* backend = RunningBackend();
+  std::erase_if(S().textures, [&](const auto& entry) {
+    const TextureId id = entry.second.id;
+    if (id != 0 && used.count(id)) return false;
+    if (id != 0 && backend) backend->UnloadTexture(id);
+    return true;
+  });
+}
+
+// Drops every cached sprite and sheet and frees their textures.
+void DropPictures() {
+  S().sprites.clear();
+  S().sheets.clear();
+  ReleaseUnusedTextures();
 }
 
 }  // namespace
@@ -280,10 +336,8 @@ std::vector<SpritePtr> LoadSheetFile(std::string_view path) {
 void Resources::SetAssetRoot(std::string root) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   S().root = root.empty() ? MORVANE_SOURCE_DIR "/assets" : std::move(root);
-  S().sprites.clear();
-  S().sheets.clear();
-  S().textures.clear();
-  S().reported.clear();
+  DropPictures();
+  S().problems.clear();
 }
 
 const std::string& Resources::AssetRoot() { return S().root; }
@@ -302,6 +356,23 @@ std::vector<SpritePtr> Resources::LoadSheet(std::string_view path) {
   auto sheet = LoadSheetFile(path);
   S().sheets.emplace(std::string(path), sheet);
   return sheet;
+}
+
+std::optional<ResourceProblem> Resources::ProblemOf(std::string_view path) {
+  for (const std::string& key : {std::string(path), ImageKey(path)}) {
+    auto it = S().problems.find(key);
+    if (it != S().problems.end()) return it->second;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Resources::Requested() {
+  std::vector<std::string> out;
+  for (const auto& [path, sprite] : S().sprites) out.push_back(path);
+  for (const auto& [path, sheet] : S().sheets) out.push_back(path);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 AudioClipPtr Resources::CreateClip(std::string name, const std::vector<int16_t>& samples,
@@ -325,7 +396,36 @@ AudioClipPtr Resources::FindClip(std::string_view name) {
   return it != S().clips.end() ? it->second : nullptr;
 }
 
+bool Resources::UnloadSprite(std::string_view path) {
+  auto it = S().sprites.find(path);
+  if (it == S().sprites.end()) return false;
+  S().sprites.erase(it);
+  S().problems.erase(std::string(path));
+  ReleaseUnusedTextures();
+  return true;
+}
+
+bool Resources::UnloadSheet(std::string_view path) {
+  auto it = S().sheets.find(path);
+  if (it == S().sheets.end()) return false;
+  S().sheets.erase(it);
+  S().problems.erase(std::string(path));
+  S().problems.erase(ImageKey(path));
+  ReleaseUnusedTextures();
+  return true;
+}
+
+bool Resources::UnloadClip(std::string_view name) {
+  auto it = S().clips.find(name);
+  if (it == S().clips.end()) return false;
+  if (Backend* backend = RunningBackend(); backend && it->second->sound != 0) backend->UnloadSound(it->second->sound);
+  S().clips.erase(it);
+  return true;
+}
+
 void Resources::Clear() {
+  DropPictures();
+  while (!S().clips.empty()) UnloadClip(std::string(S().clips.begin()->first));
   std::string root = S().root;
   S() = ResourceState{};
   S().root = std::move(root);

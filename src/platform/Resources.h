@@ -1,8 +1,10 @@
 // The resource store: sprites and sprite sheets from our own art under assets/, and sound clips.
-// A missing or broken asset is logged and gives a placeholder; it never stops the game.
+// A missing or broken asset is logged with its file and gives a placeholder; it never stops the
+// game by itself (the program checks the art it needs at start, see ProblemOf).
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,23 +32,44 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
+// Why a sprite or sheet did not load.
+struct ResourceProblem {
+  std::string file;     // the file at fault (the missing or broken one)
+  std::string message;  // the logged error line
+};
+
 class Resources {
  public:
   // Folder that holds the assets (default: the source tree's assets/).
   static void SetAssetRoot(std::string root);
   static const std::string& AssetRoot();
   // Sprite at a resource path without extension ("Game/telab" -> assets/Game/telab.svg or .png).
-  // Cached; a missing file is logged once and gives a placeholder named after the path.
+  // Cached; a missing file, or an SVG cut short before its closing </svg>, is logged once and
+  // gives a placeholder named after the path.
   static SpritePtr LoadSprite(std::string_view path);
   // Sub-sprites of a sheet, in the fixed order its description lists them. A sheet is
   // assets/<path>.sheet.json: {"image": "<file next to it>", "sprites": [{"name","x","y","w","h"}...]}.
-  // Missing or malformed sheets are logged and give an empty list.
+  // Missing or malformed sheets are logged and give an empty list; a sheet whose image does not
+  // load keeps its entries as placeholders.
   static std::vector<SpritePtr> LoadSheet(std::string_view path);
+  // The problem of the sprite or sheet at this path since the last Clear, or nullopt when it
+  // loaded (or was never asked for).
+  static std::optional<ResourceProblem> ProblemOf(std::string_view path);
+  // Every sprite and sheet path asked for since the last Clear, sorted (tools and tests).
+  static std::vector<std::string> Requested();
   // Clip from mono 16-bit samples (cached by name: a second call returns the first clip).
   static AudioClipPtr CreateClip(std::string name, const std::vector<int16_t>& samples, int sampleRate);
   // A clip created before, or null.
   static AudioClipPtr FindClip(std::string_view name);
-  // Forgets every cached resource (engine reset).
+
+  // The other half of each load: forgets the sprite, sheet or clip (and its logged problem) and
+  // frees its texture or sound in the backend once no other cached sprite or sheet uses it. A
+  // sprite or clip still held elsewhere draws or plays nothing afterwards; loading it again reads
+  // the file again. False when nothing of that path or name is loaded.
+  static bool UnloadSprite(std::string_view path);
+  static bool UnloadSheet(std::string_view path);
+  static bool UnloadClip(std::string_view name);
+  // Forgets every cached resource and frees their textures and sounds (engine reset).
   static void Clear();
 };
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -56,8 +56,8 @@ void BlockTapsBelow(engine::GameObject* o, int layer) {
 
 bool KeyboardCabinet() {
   engine::GameObject* camera = engine::GameObject::Find("Main Camera");
-  const MainScript* main = camera ? camera->GetComponent<MainScript>() : nullptr;
-  return main && main->keyboard;
+  const bonus::BonusHost* main = camera ? camera->GetComponent<bonus::BonusHost>() : nullptr;
+  return main && main->IsKeyboard();
 }
 
 }  // namespace scenes

@@ -1,5 +1,5 @@
 // The out-of-service screen "ForaDeServico", loaded in place of the first scene when the machine
-// store cannot keep the money (ForaDeServico.h says why). It only shows words: no button, no bet,
+// store cannot keep the money or the game's art is not whole (ForaDeServico.h says why). It only shows words: no button, no bet,
 // no credit entry, no pay-out, and no routine of the operator server (the game scene that would
 // start them is never loaded).
 #include <string>
@@ -26,12 +26,15 @@ engine::Text* Linha(engine::Scene& scene, const char* nome, float y, const std::
 }
 
 void BuildForaDeServico(engine::Scene& scene) {
+  const bool arte = ForaDeServico::causa() == ForaDeServico::Causa::Arte;
   Linha(scene, "Titulo", 110, "FORA DE SERVIÇO", 56, kAlerta, 80);
-  Linha(scene, "Loja", 210, "Loja: " + ForaDeServico::arquivo(), 20, kBranco, 60);
+  Linha(scene, "Loja", 210, (arte ? "Arquivo: " : "Loja: ") + ForaDeServico::arquivo(), 20, kBranco, 60);
   Linha(scene, "Motivo", 300, "Motivo: " + ForaDeServico::motivo(), 22, kBranco, 110);
   Linha(scene, "Detalhe", 410, ForaDeServico::detalhe(), 15, kCinza, 90);
-  Linha(scene, "Aviso", 520, "Sem apostas, créditos nem pagamentos até o operador reparar a loja.", 20,
-        kAlerta, 50);
+  Linha(scene, "Aviso", 520,
+        std::string("Sem apostas, créditos nem pagamentos até o operador reparar ") +
+            (arte ? "a arte do jogo." : "a loja."),
+        20, kAlerta, 50);
 }
 
 }  // namespace

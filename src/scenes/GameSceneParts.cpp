@@ -20,6 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
+#include "scenes/ReelSkin.h"
 #include "store/Database.h"
 #include "Skin/GameChanger.h"
 #include "Skin/Manager.h"
@@ -113,6 +114,13 @@ struct Builder {
   }
 };
 
+// Name of the theme the run's skin manager has selected ("Morvane" before any selection).
+std::string CurrentThemeName() {
+  const Skin::Manager* manager = Skin::Manager::Instance();
+  const auto theme = manager ? manager->CurrentGame() : std::nullopt;
+  return std::string(Skin::ToString(theme.value_or(Skin::GameName::Morvane)));
+}
+
 // A rectangle moved by an offset.
 Rect Moved(const Rect& r, Vec2 by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
 
@@ -121,6 +129,7 @@ void BuildController(Builder& b) {
   b.skin = b.Object("GameChanger", nullptr, {0, 0})->AddComponent<Skin::GameChanger>();
   GameObject* camera = b.Object("Main Camera", nullptr, {400, 300});
   b.main = camera->AddComponent<MainScript>();
+  b.main->themeName = CurrentThemeName;
   camera->AddComponent<GeneratorNew2>();
   // No symbol caps in this theme; play is allowed here (the controller keeps the pending prize,
   // and the start-up restores one left by an interrupted run).
@@ -140,8 +149,9 @@ void BuildReels(Builder& b) {
   }
   GameObject* cells = b.Object("Slots", nullptr, {0, 0});
   GameObject* covers = b.Object("Rolls", nullptr, {0, 0});
-  b.skin->slotsParent = cells;
-  b.skin->rollsParent = covers;
+  auto* reelSkin = b.skin->gameObject()->AddComponent<ReelSkin>();
+  reelSkin->slotsParent = cells;
+  reelSkin->rollsParent = covers;
   const reel_layout::Grid& g = b.layout.grid;
   for (int r = 0; r < reel_layout::kReels; ++r) {
     for (int k = 0; k < reel_layout::kRows; ++k) {

@@ -1,6 +1,7 @@
 // The list of every scene of the game. Each builder lives in its own file next to this one.
 #include "scenes/SceneRegistry.h"
 
+#include "operator_link/OperatorLink.h"
 #include "platform/Scene.h"
 
 namespace scenes {
@@ -15,6 +16,11 @@ void RegisterCaldeiraoScene();  // CaldeiraoScene.cpp: "Caldeirao" and "caldeira
 void RegisterMorvaneScene();       // MorvaneScene.cpp: "Morvane"
 void RegisterGameClassicoScene();  // GameClassicoScene.cpp: "GameClassico"
 void RegisterForaDeServicoScene();  // ForaDeServicoScene.cpp: "ForaDeServico"
+void RegisterMainScene();       // MainScene.cpp: "Main", first of the start-up
+void RegisterVersaoScene();     // VersaoScene.cpp: "Versao", the release version check
+void RegisterLoginScene();      // LoginScene.cpp: "Login", validation and enrolment
+void RegisterBloqueadoScene();  // BloqueadoScene.cpp: "Bloqueado", the switched-off device
+void RegisterMenuScene();       // MenuScene.cpp: "Menu", standing in for the free-play menu
 
 void RegisterAll() {
   RegisterDobraScene();
@@ -26,6 +32,12 @@ void RegisterAll() {
   RegisterMorvaneScene();
   RegisterGameClassicoScene();
   RegisterForaDeServicoScene();
+  RegisterMainScene();
+  RegisterVersaoScene();
+  RegisterLoginScene();
+  RegisterBloqueadoScene();
+  RegisterMenuScene();
+  operator_link::RegisterOperatorLink();  // the game scenes' operator-server routines
 }
 
 }  // namespace scenes

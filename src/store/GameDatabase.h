@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "infrastructure/Singleton.h"
+#include "infrastructure/base/Singleton.h"
 #include "platform/Object.h"
 
 class DatabaseHandler;

@@ -11,10 +11,13 @@
 #include "platform/Prefs.h"
 #include "store/Database.h"
 #include "store/StoreKeys.h"
+#include "support/CaseName.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using engine::PlayerPrefs;
+using testing_support::PrintTo;
 
 struct Meters {
   int e, s, c, t;  // entrada, saida, credito, dificul
@@ -50,12 +53,9 @@ class Balance : public ::testing::Test {
     PlayerPrefs::SetInFrame(false);
     ASSERT_TRUE(PlayerPrefs::Open(":memory:"));
     PlayerPrefs::DeleteAll();
-    listener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& text) {
-      logs.push_back({type, text});
-    });
+    logs.clear();  // the test's log starts here
   }
   void TearDown() override {
-    engine::Debug::RemoveListener(listener_);
     PlayerPrefs::Close();
     engine::Debug::SetEcho(true);
   }
@@ -69,19 +69,13 @@ class Balance : public ::testing::Test {
     return {PlayerPrefs::GetInt(kEntrada, 0), PlayerPrefs::GetInt(kSaida, 0),
             PlayerPrefs::GetInt(kCredito, 0), PlayerPrefs::GetInt(kDificul, 0)};
   }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> out;
-    for (const auto& l : logs) out.push_back(l.second);
-    return out;
-  }
+  std::vector<std::string> Lines() const { return logs.Texts(); }
   Database db;
-  std::vector<std::pair<engine::LogType, std::string>> logs;
-
- private:
-  int listener_ = 0;
+  testing_support::LogCapture logs;
 };
 
 struct AdjustCase {
+  const char* name;
   Meters before;
   int e, s;  // expected entrada and saida afterwards
 };
@@ -97,13 +91,13 @@ TEST_P(AdjustEdges, BringsTheRatioToTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, AdjustEdges,
-                         ::testing::Values(AdjustCase{{1000, 0, 300, 40}, 1000, 100},  // S rises
-                                           AdjustCase{{1000, 0, 500, 40}, 1250, 0},    // E rises
-                                           AdjustCase{{0, 0, 0, 40}, 0, 0},            // NaN
-                                           AdjustCase{{0, 0, 2000, 40}, 5000, 0},      // infinite
-                                           AdjustCase{
-                                               {1000, 100, 300, 40}, 1000, 100},  // on target
-                                           AdjustCase{{3, 0, 0, 40}, 5, 2}));     // overshoot back
+                         ::testing::Values(AdjustCase{"BelowTheTargetSaidaRises", {1000, 0, 300, 40}, 1000, 100},
+                                           AdjustCase{"AboveTheTargetEntradaRises", {1000, 0, 500, 40}, 1250, 0},
+                                           AdjustCase{"NoMoneyInAndNoneHeldIsNotANumber", {0, 0, 0, 40}, 0, 0},
+                                           AdjustCase{"HeldWithNoMoneyInIsInfinite", {0, 0, 2000, 40}, 5000, 0},
+                                           AdjustCase{"OnTheTargetNothingMoves", {1000, 100, 300, 40}, 1000, 100},
+                                           AdjustCase{"AnOvershootComesBack", {3, 0, 0, 40}, 5, 2}),
+                         testing_support::CaseName());
 
 TEST_F(Balance, DirectAdjustmentEqualsTheStepwiseOneOverALargeTable) {
   std::vector<Meters> table;
@@ -156,6 +150,7 @@ TEST_F(Balance, ATargetOfZeroOrBelowSkipsTheAdjustmentAndSaysSo) {
 }
 
 struct SpinTestCase {
+  const char* name;
   int e, s, c, bonus;
   float inc;
   int t;  // 0: "dificul" absent (reads 40)
@@ -175,20 +170,22 @@ TEST_P(SpinTest, TrueWhileTheTruncatedRatioIsAtOrBelowTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, SpinTest,
-                         ::testing::Values(SpinTestCase{0, 0, 300, 0, 0, 40, true},  // ÷ 1000
-                                           SpinTestCase{0, 0, 500, 0, 0, 40, false},
-                                           SpinTestCase{1000, 0, 409, 0, 0, 40, true},  // 40.9
-                                           SpinTestCase{1000, 0, 410, 0, 0, 40, false},
-                                           SpinTestCase{1000, 0, 300, 0, 200, 40,
-                                                        false},  // I counts
-                                           SpinTestCase{1000, 0, 300, 200, 0, 40, false},  // bonus
-                                           SpinTestCase{1000, 100, 300, 0, 0, 40, true},
-                                           SpinTestCase{1000, 101, 300, 0, 9.5f, 40, false},
-                                           SpinTestCase{1000, 0, 400, 0, 0, 0, true},  // default 40
-                                           SpinTestCase{1000, 0, 410, 0, 0, 0, false},
-                                           SpinTestCase{1, 0, 0, 0, 0, 40, true}));
+                         ::testing::Values(SpinTestCase{"NoMoneyInDividesByAThousand", 0, 0, 300, 0, 0, 40, true},
+                                           SpinTestCase{"NoMoneyInAboveTheTarget", 0, 0, 500, 0, 0, 40, false},
+                                           SpinTestCase{"RatioOf40Point9TruncatesTo40", 1000, 0, 409, 0, 0, 40, true},
+                                           SpinTestCase{"RatioOf41", 1000, 0, 410, 0, 0, 40, false},
+                                           SpinTestCase{"TheIncrementCounts", 1000, 0, 300, 0, 200, 40, false},
+                                           SpinTestCase{"TheBonusCounts", 1000, 0, 300, 200, 0, 40, false},
+                                           SpinTestCase{"SaidaUpToTheTarget", 1000, 100, 300, 0, 0, 40, true},
+                                           SpinTestCase{"SaidaAndIncrementPastTheTarget", 1000, 101, 300, 0, 9.5f, 40,
+                                                        false},
+                                           SpinTestCase{"AnAbsentTargetReads40", 1000, 0, 400, 0, 0, 0, true},
+                                           SpinTestCase{"AnAbsentTargetReads40AndIsPassed", 1000, 0, 410, 0, 0, 0, false},
+                                           SpinTestCase{"NothingHeld", 1, 0, 0, 0, 0, 40, true}),
+                         testing_support::CaseName());
 
 struct HeadroomCase {
+  const char* name;
   int e, s, c, bonus, t, m, result;
 };
 
@@ -205,10 +202,11 @@ TEST_P(Headroom, PointsLeftBeforeTheReferenceIsPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, Headroom,
-                         ::testing::Values(HeadroomCase{0, 0, 300, 0, 40, 1, 20},  // ÷ 1500
-                                           HeadroomCase{0, 0, 300, 0, 40, 2, 60},  // fixed 80
-                                           HeadroomCase{1000, 100, 200, 50, 40, 1, 5},
-                                           HeadroomCase{1000, 0, 900, 0, 40, 1, -50}));
+                         ::testing::Values(HeadroomCase{"NoMoneyInDividesBy1500", 0, 0, 300, 0, 40, 1, 20},
+                                           HeadroomCase{"MathematicsTwoHasAFixedReferenceOf80", 0, 0, 300, 0, 40, 2, 60},
+                                           HeadroomCase{"SaidaAndTheBonusCount", 1000, 100, 200, 50, 40, 1, 5},
+                                           HeadroomCase{"PastTheReferenceIsBelowZero", 1000, 0, 900, 0, 40, 1, -50}),
+                         testing_support::CaseName());
 
 TEST_F(Balance, HeadroomLogsItsFourLinesInOrder) {
   PlayerPrefs::SetInt(kEntrada, 1000);

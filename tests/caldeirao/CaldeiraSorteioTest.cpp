@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "bonus/caldeirao/CaldeiraSorteio.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -93,12 +94,11 @@ TEST(CaldeiraSorteio, AsksAboutTheGeneratorCountPlusTheBonusTimesEachMultiplierF
 }
 
 TEST(CaldeiraSorteio, LogsTheLargestAndTheFinalIndex) {
-  std::vector<std::string> linhas;
-  int id = engine::Debug::AddListener([&](engine::LogType, const std::string& t) { linhas.push_back(t); });
   engine::Debug::SetEcho(false);
+  testing_support::LogCapture log;
   RandomSource rng(7);
   const int k = CaldeiraSorteio::Indice(false, 20, 20, Ampla(), rng);
-  engine::Debug::RemoveListener(id);
+  const std::vector<std::string> linhas = log.Texts();
   engine::Debug::SetEcho(true);
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_EQ(linhas[0], "Cald. I:4");

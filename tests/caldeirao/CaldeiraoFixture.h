@@ -16,7 +16,7 @@
 #include "bonus/caldeirao/scriptCaldeira.h"
 #include "game/MainScript.h"
 #include "generator/GeneratorNew2.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
@@ -115,14 +115,9 @@ class CaldeiraoTest : public testing_support::EngineTest {
     }
   }
 
-  static void Step() { engine::Engine::Step(); }
   static void Tecla(engine::Key k) {
     engine::Input::PressKey(k);
     engine::Engine::Step();
-  }
-  static void Seconds(double s) { engine::Engine::RunFor(s); }
-  static bool Until(const std::function<bool()>& pred, double maxSeconds) {
-    return engine::Engine::RunUntil(pred, maxSeconds);
   }
   int Count(const std::string& prefix) const {
     int n = 0;

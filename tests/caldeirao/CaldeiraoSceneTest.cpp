@@ -59,7 +59,8 @@ TEST_P(CaldeiraoEscolha, ValueIsFixedAtStartAndCappedByTheHeadroom) {
   EXPECT_EQ(main->premio, 25 + 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCauldron, CaldeiraoEscolha, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryCauldron, CaldeiraoEscolha, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Cauldron" + std::to_string(info.param + 1); });
 
 TEST_F(CaldeiraoTest, TwelveTimesSeventyFiveIsPaidInTheGivenSteps) {
   main->SetPremio(7);

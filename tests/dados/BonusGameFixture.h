@@ -93,20 +93,8 @@ class BonusGameTest : public testing_support::EngineTest {
     Step();
   }
 
-  static void Step() { engine::Engine::Step(); }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Engine::Step();
-  }
-  static void Seconds(double s) { engine::Engine::RunFor(s); }
-  static bool Until(const std::function<bool()>& pred, double maxSeconds) {
-    return engine::Engine::RunUntil(pred, maxSeconds);
-  }
   // Number of logged lines equal to text.
-  int Count(const std::string& text) const {
-    int n = 0;
-    for (auto& l : logs) n += l.second == text;
-    return n;
-  }
+  int Count(const std::string& text) const { return logs.CountEqual(text); }
   // The value logged last after the prefix ("Dado I: " → 3), or -1.
   int LastValue(const std::string& prefix) const {
     for (auto it = logs.rbegin(); it != logs.rend(); ++it)

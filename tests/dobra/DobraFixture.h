@@ -9,7 +9,7 @@
 
 #include "bonus/dobra/ScriptDobra.h"
 #include "game/MainScript.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/AudioSource.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "DobraFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using dobra_test::DobraTest;
 using dobra_test::Semente;
 
@@ -92,6 +94,7 @@ TEST_F(DobraTest, ALossClearsThePrizeAndReturnsToTheGameAfterTwoSeconds) {
 
 // Headroom with money in 100000, money out 0, credit 2000, target 40: Sobra(b) = 40 - (2 + b/1000).
 struct HeadroomCase {
+  const char* name;
   int premio;
   bool recusa;  // Sobra(2 × premio) < 0
 };
@@ -111,9 +114,10 @@ TEST_P(DobraHeadroomTest, AWinningDrawLosesWhenTwiceThePrizePassesTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sobra, DobraHeadroomTest,
-                         ::testing::Values(HeadroomCase{18000, false},  // 40 - 38 = 2
-                                           HeadroomCase{20000, true},   // 40 - 42 = -2; P alone fits
-                                           HeadroomCase{0, false}));
+                         ::testing::Values(HeadroomCase{"TwiceThePrizeFits", 18000, false},  // 40 - 38 = 2
+                                           HeadroomCase{"OnlyThePrizeFits", 20000, true},  // 40 - 42 = -2
+                                           HeadroomCase{"NoPrize", 0, false}),
+                         testing_support::CaseName());
 
 TEST_F(DobraTest, AboveTheTargetEveryPickLosesAndLogsWhateverTheDraw) {
   Medidores(1000, 1000, 2000);  // paid out three times what came in

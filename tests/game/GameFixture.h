@@ -71,13 +71,6 @@ class GameTest : public testing_support::EngineTest {
     return t ? t->text : "";
   }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Engine::Step();
-  }
-  static void Seconds(double s) { engine::Engine::RunFor(s); }
-  static bool Until(const std::function<bool()>& pred, double maxSeconds = 30) {
-    return engine::Engine::RunUntil(pred, maxSeconds);
-  }
   // Runs until the round is over (no round running, no reel spinning).
   bool RoundOver(double maxSeconds = 30) {
     return Until([this] { return !main->jogando && !main->Rodando(); }, maxSeconds);

@@ -21,7 +21,7 @@
 #include "BonusStandIn.h"
 #include "SoakDriver.h"
 #include "generator/GeneratorNew2.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "infrastructure/WatchDog.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

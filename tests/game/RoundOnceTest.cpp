@@ -19,7 +19,7 @@
 
 #include "BonusStandIn.h"
 #include "GameFixture.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Input.h"
 #include "store/Database.h"
 #include "support/TestKeysSetting.h"

@@ -25,6 +25,8 @@ struct ScreenCase {
   bool touch;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.scene; }
+
 const ScreenCase kScreens[] = {{"Morvane", scenes::MorvaneScreen, true},
                                {"GameClassico", scenes::ClassicoScreen, false}};
 

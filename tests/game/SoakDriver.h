@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/MainScript.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "platform/Prefs.h"

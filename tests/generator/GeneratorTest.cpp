@@ -17,9 +17,11 @@
 #include "store/Database.h"
 #include "store/StoreKeys.h"
 #include "support/EngineFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using engine::PlayerPrefs;
 using slotmath::BandSet;
 
@@ -56,6 +58,7 @@ class Generator : public gen_test::StoreFixture {
 };
 
 struct DrawCase {
+  const char* name;
   bool belowTarget;
   BandSet expected;
 };
@@ -89,13 +92,18 @@ TEST_P(DrawOrder, InitThenReleaseNumberThenFifteenBandDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, DrawOrder,
-                         ::testing::Values(DrawCase{true, BandSet::Easy},
-                                           DrawCase{false, BandSet::Hard}));
+                         ::testing::Values(DrawCase{"BelowTheTargetTheEasyBands", true, BandSet::Easy},
+                                           DrawCase{"AboveTheTargetTheHardBands", false, BandSet::Hard}),
+                         testing_support::CaseName());
 
 struct IncrementCase {
   int aposta, linhas;
   float added;
 };
+
+void PrintTo(const IncrementCase& c, std::ostream* os) {
+  *os << "bet " << c.aposta << " on " << c.linhas << " lines adds " << c.added;
+}
 
 class Increment : public Generator, public ::testing::WithParamInterface<IncrementCase> {};
 
@@ -112,7 +120,11 @@ TEST_P(Increment, EverySpinAddsTheWholeHundredsOfTheTotalBetTimesTen) {
 INSTANTIATE_TEST_SUITE_P(Generator, Increment,
                          ::testing::Values(IncrementCase{1, 25, 0}, IncrementCase{11, 9, 0},
                                            IncrementCase{4, 25, 10}, IncrementCase{10, 25, 20},
-                                           IncrementCase{20, 25, 50}, IncrementCase{40, 25, 100}));
+                                           IncrementCase{20, 25, 50}, IncrementCase{40, 25, 100}),
+                         [](const ::testing::TestParamInfo<IncrementCase>& info) {
+                           const IncrementCase& c = info.param;
+                           return "Bet" + std::to_string(c.aposta) + "On" + std::to_string(c.linhas) + "Lines";
+                         });
 
 TEST_F(Generator, OutputIsZeroBasedAndMatchesTheEvaluationOfTheGrid) {
   MachineBelowTarget();
@@ -139,6 +151,7 @@ TEST_F(Generator, OutputIsZeroBasedAndMatchesTheEvaluationOfTheGrid) {
 }
 
 struct ReleaseCase {
+  const char* name;
   int destrava;
   int symbol, count;  // symbol value and count placed
   const char* log;
@@ -190,10 +203,12 @@ TEST_P(Release, OneSpinInAHundredShowsTheOrderedCombinationOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, Release,
-    ::testing::Values(ReleaseCase{4, 7, 5, "Acum. 5 aboboras Liberado!", 2, true, false, false},
-                      ReleaseCase{2, 7, 4, "Acum. 4 aboboras Liberado!", 2, false, true, false},
-                      ReleaseCase{3, 8, 5, "Acum. 5 capetas Liberado!", 2, false, false, true},
-                      ReleaseCase{4, 7, 5, "Acum. 5 aboboras Liberado!", 1, false, false, false}));
+    ::testing::Values(
+        ReleaseCase{"FivePumpkins", 4, 7, 5, "Acum. 5 aboboras Liberado!", 2, true, false, false},
+        ReleaseCase{"FourPumpkins", 2, 7, 4, "Acum. 4 aboboras Liberado!", 2, false, true, false},
+        ReleaseCase{"FiveDevils", 3, 8, 5, "Acum. 5 capetas Liberado!", 2, false, false, true},
+        ReleaseCase{"FivePumpkinsAtOneCreditWinNoPool", 4, 7, 5, "Acum. 5 aboboras Liberado!", 1, false, false, false}),
+    testing_support::CaseName());
 
 TEST_F(Generator, AReleaseAtOneCreditPaysTheLinePrizeWithoutAPool) {
   PlayerPrefs::SetInt(kDestrava, 4);

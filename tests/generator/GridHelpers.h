@@ -13,6 +13,7 @@
 #include "generator/LineTable.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "support/LogCapture.h"
 
 namespace gen_test {
 
@@ -57,23 +58,15 @@ class StoreFixture : public ::testing::Test {
     engine::PlayerPrefs::SetInFrame(false);
     ASSERT_TRUE(engine::PlayerPrefs::Open(":memory:"));
     engine::PlayerPrefs::DeleteAll();
-    listener_ = engine::Debug::AddListener(
-        [this](engine::LogType type, const std::string& text) { logs.push_back({type, text}); });
+    logs.clear();  // the test's log starts here
   }
   void TearDown() override {
-    engine::Debug::RemoveListener(listener_);
     engine::PlayerPrefs::Close();
     engine::Debug::SetEcho(true);
   }
   // Number of logged lines equal to text.
-  int Count(const std::string& text) const {
-    return static_cast<int>(std::count_if(logs.begin(), logs.end(),
-                                          [&](const auto& l) { return l.second == text; }));
-  }
-  std::vector<std::pair<engine::LogType, std::string>> logs;
-
- private:
-  int listener_ = 0;
+  int Count(const std::string& text) const { return logs.CountEqual(text); }
+  testing_support::LogCapture logs;
 };
 
 }  // namespace gen_test

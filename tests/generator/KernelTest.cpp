@@ -8,7 +8,7 @@
 
 #include "generator/BandTables.h"
 #include "generator/GeneratorNew2.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "generator/SpinKernel.h"
 
 namespace {

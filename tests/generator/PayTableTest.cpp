@@ -24,11 +24,14 @@ struct LineCase {
   int cauldron;              // ctrbb steps
 };
 
-std::string Name(const LineCase& c) {
-  std::string s;
-  for (int v : c.cells) s += std::to_string(v) + "_";
+// "Cells_1_1_1_1_2": the symbol values of the five cells.
+std::string CellsName(const std::array<int, 5>& cells) {
+  std::string s = "Cells";
+  for (int v : cells) s += "_" + std::to_string(v);
   return s;
 }
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << CellsName(c.cells) << " pays " << c.pays; }
 
 // The value on three or more of the cells.
 int Majority(const std::array<int, 5>& cells) {
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{10, 10, 10, 1, 1}, 0, -1, 0, 1}, LineCase{{10, 10, 1, 10, 10}, 0, kNone, 0, 0},
         LineCase{{1, 10, 10, 10, 1}, 0, kNone, 0, 0}, LineCase{{10, 1, 10, 1, 10}, 0, kNone, 0, 0},
         LineCase{{1, 2, 3, 4, 5}, 0, kNone, 0, 0}),
-    [](const auto& info) { return Name(info.param); });
+    [](const auto& info) { return CellsName(info.param.cells); });
 
 struct ColumnCase {
   int symbol;
@@ -101,6 +104,8 @@ struct ColumnCase {
   int strawberry, cauldron;  // steps added
   int roulette, dice;        // amounts set
 };
+
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << "symbol " << c.symbol << " pays " << c.pays; }
 
 class ColumnRules : public ::testing::TestWithParam<ColumnCase> {};
 
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnCase{5, 0, -1, 1, 0, 0, 0}, ColumnCase{6, 20, 0, 0, 0, 0, 0},
                       ColumnCase{7, 300, 3, 0, 0, 0, 0}, ColumnCase{8, 250, 3, 0, 0, 0, 0},
                       ColumnCase{9, 200, 3, 0, 0, 0, 0}, ColumnCase{10, 0, -1, 0, 1, 0, 0}),
-    [](const auto& info) { return "symbol" + std::to_string(info.param.symbol); });
+    [](const auto& info) { return "Symbol" + std::to_string(info.param.symbol); });
 
 TEST(PayTableColumns, TwoRouletteReelsPayTwiceButSetTheTriggerOnce) {
   GeneratorNew2 g;
@@ -152,6 +157,13 @@ struct FlagCase {
   int aposta, linhas;
   bool saiuac1, saiuac2, saiuac3;
 };
+
+// "Cells_7_7_7_7_7_Bet2On25Lines".
+std::string FlagName(const FlagCase& c) {
+  return CellsName(c.cells) + "_Bet" + std::to_string(c.aposta) + "On" + std::to_string(c.linhas) + "Lines";
+}
+
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << FlagName(c); }
 
 class JackpotFlags : public ::testing::TestWithParam<FlagCase> {};
 
@@ -173,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(PayTable, JackpotFlags,
                                            FlagCase{{8, 8, 8, 8, 8}, 40, 25, false, false, true},
                                            FlagCase{{7, 7, 1, 7, 7}, 1, 25, false, false, false},
                                            FlagCase{{7, 7, 7, 7, 7}, 2, 15, false, false, false},
-                                           FlagCase{{8, 8, 8, 8, 8}, 2, 30, false, false, false}));
+                                           FlagCase{{8, 8, 8, 8, 8}, 2, 30, false, false, false}),
+                         [](const auto& info) { return FlagName(info.param); });
 
 TEST(PayTableLines, FourPumpkinsAtTwoCreditsPayTheLineAndTheFlag) {
   GeneratorNew2 g;
@@ -200,6 +213,10 @@ struct GroupCase {
   int lastLineEvaluated;  // 1-based
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) {
+  *os << c.linhas << " lines evaluate up to line " << c.lastLineEvaluated;
+}
+
 class LineGroups : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(LineGroups, ThePlayedGroupsAreEvaluatedInOrder) {
@@ -218,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(PayTable, LineGroups,
                                            GroupCase{6, 9}, GroupCase{9, 9}, GroupCase{10, 15},
                                            GroupCase{15, 15}, GroupCase{16, 20}, GroupCase{20, 20},
                                            GroupCase{21, 25}, GroupCase{25, 25}, GroupCase{26, 30},
-                                           GroupCase{30, 30}));
+                                           GroupCase{30, 30}),
+                         [](const auto& info) {
+                           return "Lines" + std::to_string(info.param.linhas) + "UpToLine" +
+                                  std::to_string(info.param.lastLineEvaluated);
+                         });
 
 TEST(PayTableLines, ExtraLinesAreOnlyEvaluatedWithMoreThanTwentyFive) {
   GeneratorNew2 g;

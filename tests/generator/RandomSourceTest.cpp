@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 
 namespace {
 

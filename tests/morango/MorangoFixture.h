@@ -136,17 +136,8 @@ class MorangoTest : public testing_support::EngineTest {
     return passos;
   }
 
-  static void Step() { engine::Engine::Step(); }
-  static void Seconds(double s) { engine::Engine::RunFor(s); }
-  static bool Until(const std::function<bool()>& pred, double maxSeconds) {
-    return engine::Engine::RunUntil(pred, maxSeconds);
-  }
   // Number of logged lines equal to text.
-  int Count(const std::string& text) const {
-    int n = 0;
-    for (auto& l : logs) n += l.second == text;
-    return n;
-  }
+  int Count(const std::string& text) const { return logs.CountEqual(text); }
 
   MainScript* main = nullptr;
 };

@@ -79,7 +79,8 @@ TEST_P(MorangoSeletor, ShownOnlyOnTheKeyboardCabinet) {
   EXPECT_EQ(main->keyboard, std::string(GetParam()) == "GameClassico");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cabinets, MorangoSeletor, ::testing::Values("Morvane", "GameClassico"));
+INSTANTIATE_TEST_SUITE_P(Cabinets, MorangoSeletor, ::testing::Values("Morvane", "GameClassico"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace morango_test

@@ -8,7 +8,7 @@
 
 #include "bonus/common/ContagemPagamento.h"
 #include "bonus/morango/ScriptMorango.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "morango/MorangoFixture.h"
 
 namespace morango_test {

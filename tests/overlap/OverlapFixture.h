@@ -16,7 +16,7 @@
 #include "bonus/morango/ScriptMorango.h"
 #include "bonus/roleta/RoletaScript.h"
 #include "game/GameFixture.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Input.h"
 #include "scenes/SceneRegistry.h"
 

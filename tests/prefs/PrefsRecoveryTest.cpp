@@ -6,9 +6,12 @@
 #include <functional>
 
 #include "prefs/PrefsTestSupport.h"
+#include "support/CaseName.h"
 
 namespace prefs_test {
 namespace {
+
+using testing_support::PrintTo;
 
 namespace fs = std::filesystem;
 using engine::LogType;
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                      DamagePage(p, 3);
                    },
                    "quick_check"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(StoreTest, EachDamagedFileGetsItsOwnAsideNameWithItsWal) {
   const std::string path = dir_.File("prefs.db");
@@ -260,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        engine::StoreFault::ParentIsFile, "file' is a file"},
                       UnusablePathCase{"EmptyPath", [](const TempDir&) { return std::string(); },
                                        engine::StoreFault::NoPath, "no path given"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace prefs_test

@@ -64,20 +64,6 @@ std::string RawDb::Text(const std::string& sql) {
   return out;
 }
 
-LogCapture::LogCapture()
-    : id_(engine::Debug::AddListener(
-          [this](engine::LogType type, const std::string& text) { lines_.emplace_back(type, text); })) {}
-
-LogCapture::~LogCapture() { engine::Debug::RemoveListener(id_); }
-
-std::vector<std::string> LogCapture::Of(engine::LogType type) const {
-  std::vector<std::string> out;
-  for (const auto& [t, text] : lines_) {
-    if (t == type) out.push_back(text);
-  }
-  return out;
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;

@@ -1,5 +1,5 @@
 // Helpers for the preference store tests: a temporary folder, a direct SQLite connection to look
-// at (or damage) a store file behind the store's back, and a capture of logged messages.
+// at (or damage) a store file behind the store's back, and the shared capture of logged messages.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "support/LogCapture.h"
 
 struct sqlite3;
 
@@ -49,21 +50,7 @@ class RawDb {
 };
 
 // Every message logged while alive.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  // Messages of this type.
-  std::vector<std::string> Of(engine::LogType type) const;
-  // Number of messages of this type.
-  size_t Count(engine::LogType type) const { return Of(type).size(); }
-
- private:
-  int id_;
-  std::vector<std::pair<engine::LogType, std::string>> lines_;
-};
+using testing_support::LogCapture;
 
 // Whole content of a file ("" when missing).
 std::string ReadFile(const std::string& path);

@@ -8,10 +8,12 @@
 #include <limits>
 
 #include "prefs/PrefsTestSupport.h"
+#include "support/CaseName.h"
 
 namespace prefs_test {
 namespace {
 
+using testing_support::PrintTo;
 using engine::LogType;
 using engine::PlayerPrefs;
 using engine::PrefKind;
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Absent", [] {}, -1, -1.5f, "dflt", false},
         KindCase{"Deleted", [] { PlayerPrefs::SetInt("k", 7); PlayerPrefs::DeleteKey("k"); }, -1,
                  -1.5f, "dflt", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class PrefsStoreTest : public StoreTest {
  protected:

@@ -29,8 +29,8 @@ inline engine::SpritePtr Pic(const std::string& name) {
 inline std::string PicName(int k, const char* part) { return "s" + std::to_string(k) + "_" + part; }
 
 // A theme of `count` symbols.
-inline std::vector<Skin::SlotSprites> Theme(int count = 10) {
-  std::vector<Skin::SlotSprites> out;
+inline std::vector<SlotSprites> Theme(int count = 10) {
+  std::vector<SlotSprites> out;
   for (int k = 0; k < count; ++k)
     out.push_back({Pic(PicName(k, "top")), Pic(PicName(k, "mid")), Pic(PicName(k, "bot")), Pic(PicName(k, "a")),
                    Pic(PicName(k, "b"))});

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -19,16 +20,13 @@ class ResourcesTest : public ::testing::Test {
   void SetUp() override {
     Engine::Init(MakeHeadlessBackend());
     Resources::SetAssetRoot(MORVANE_SOURCE_DIR "/tests/render/data");
-    listener_ = Debug::AddListener([this](LogType type, const std::string& text) {
-      if (type == LogType::Error) errors_.push_back(text);
-    });
+    log_.clear();  // the test's log starts here
     temp_ = fs::temp_directory_path() /
             ("morvane-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(temp_);
     fs::create_directories(temp_ / "Game");
   }
   void TearDown() override {
-    Debug::RemoveListener(listener_);
     Engine::Shutdown();
     Resources::SetAssetRoot("");
     fs::remove_all(temp_);
@@ -39,11 +37,11 @@ class ResourcesTest : public ::testing::Test {
   }
   void UseTempRoot() { Resources::SetAssetRoot(temp_.string()); }
 
-  std::vector<std::string> errors_;
-  fs::path temp_;
+  // The errors logged so far.
+  std::vector<std::string> Errors() const { return log_.Of(LogType::Error); }
 
- private:
-  int listener_ = 0;
+  testing_support::LogCapture log_;
+  fs::path temp_;
 };
 
 // The first 24 bytes of a PNG file: signature and the IHDR chunk with the picture size.
@@ -66,7 +64,7 @@ TEST_F(ResourcesTest, SpriteHasItsNaturalSizeFromTheSvgEvenWithoutPixels) {
   EXPECT_EQ(s->width, 40);
   EXPECT_EQ(s->height, 20);
   EXPECT_EQ(Resources::LoadSprite("Game/halves"), s);  // cached
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ResourcesTest, SizeComesFromTheViewBoxOrThePngHeader) {
@@ -92,10 +90,10 @@ TEST_F(ResourcesTest, MissingSpriteGivesAPlaceholderAndOneError) {
   EXPECT_EQ(s->name, "avatar");
   EXPECT_EQ(s->path, "Avatar/avatar");
   EXPECT_EQ(Resources::LoadSprite("Avatar/avatar"), s);
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find("Avatar/avatar"), std::string::npos);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("Avatar/avatar"), std::string::npos);
   Resources::LoadSprite("Avatar/avatar7");
-  EXPECT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(Errors().size(), 2u);
 }
 
 TEST_F(ResourcesTest, ChangingTheRootForgetsSpritesLoadedFromTheOldOne) {
@@ -120,7 +118,7 @@ TEST_F(ResourcesTest, SheetListsItsSpritesInOrderOnOneTexture) {
   EXPECT_EQ(sheet[0]->texture, sheet[1]->texture);
   EXPECT_FALSE(sheet[0]->missing);
   EXPECT_EQ(Resources::LoadSheet("Game/chips")[0], sheet[0]);  // cached
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ResourcesTest, SheetWithoutItsImageKeepsTheNamesAsPlaceholders) {
@@ -131,7 +129,7 @@ TEST_F(ResourcesTest, SheetWithoutItsImageKeepsTheNamesAsPlaceholders) {
   EXPECT_EQ(sheet[0]->name, "a");
   EXPECT_TRUE(sheet[0]->missing);
   EXPECT_EQ(sheet[0]->texture, 0);
-  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(Errors().size(), 1u);
 }
 
 TEST_F(ResourcesTest, BrokenSheetsAreLoggedAndGiveNothing) {
@@ -148,15 +146,53 @@ TEST_F(ResourcesTest, BrokenSheetsAreLoggedAndGiveNothing) {
   };
   for (const auto& [name, text] : cases) {
     Write(std::string("Game/") + name + ".sheet.json", text);
-    errors_.clear();
+    log_.clear();
     EXPECT_TRUE(Resources::LoadSheet(std::string("Game/") + name).empty()) << name;
-    EXPECT_EQ(errors_.size(), 1u) << name;
+    EXPECT_EQ(Errors().size(), 1u) << name;
   }
-  errors_.clear();
+  log_.clear();
   EXPECT_TRUE(Resources::LoadSheet("Game/absent").empty());
-  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(Errors().size(), 1u);
   EXPECT_TRUE(Resources::LoadSheet("Game/absent").empty());
-  EXPECT_EQ(errors_.size(), 1u);  // once per path
+  EXPECT_EQ(Errors().size(), 1u);  // once per path
+}
+
+TEST_F(ResourcesTest, AnSvgCutShortIsBrokenAndItsProblemNamesTheFile) {
+  UseTempRoot();
+  const std::string whole = "<svg width='4' height='4'><rect width='4' height='4'/></svg>\n";
+  Write("Game/whole.svg", whole);
+  Write("Game/closed.svg", "<svg width='4' height='4'/>\n");
+  Write("Game/cut.svg", whole.substr(0, whole.find("</svg>")));
+  Write("Game/cutsheet.svg", whole.substr(0, 30));
+  Write("Game/cutimage.sheet.json", R"({"image": "cutsheet.svg", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 4, "h": 4}]})");
+  EXPECT_FALSE(Resources::LoadSprite("Game/whole")->missing);
+  EXPECT_FALSE(Resources::LoadSprite("Game/closed")->missing);
+  EXPECT_FALSE(Resources::ProblemOf("Game/whole"));
+  EXPECT_TRUE(Errors().empty());
+
+  struct Case {
+    const char* what;
+    bool sheet;
+    const char* path;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"a picture cut before </svg>", false, "Game/cut", (temp_ / "Game/cut.svg").string()},
+      {"a sheet whose image is cut", true, "Game/cutimage", (temp_ / "Game/cutsheet.svg").string()},
+      {"a picture that is not there", false, "Game/gone", (temp_ / "Game/gone.svg").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log_.clear();
+    bool missing = c.sheet ? Resources::LoadSheet(c.path).at(0)->missing : Resources::LoadSprite(c.path)->missing;
+    EXPECT_TRUE(missing);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find(c.file), std::string::npos) << Errors()[0];
+    std::optional<ResourceProblem> problem = Resources::ProblemOf(c.path);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->file, c.file);
+    EXPECT_EQ(problem->message, Errors()[0]);
+  }
 }
 
 TEST_F(ResourcesTest, ClipsAreCreatedOnceByName) {
@@ -171,7 +207,7 @@ TEST_F(ResourcesTest, ClipsAreCreatedOnceByName) {
   EXPECT_EQ(Resources::FindClip("jackpot"), nullptr);
   AudioClipPtr bad = Resources::CreateClip("bad", samples, 0);
   EXPECT_EQ(bad->sound, 0);
-  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(Errors().size(), 1u);
   Resources::Clear();
   EXPECT_EQ(Resources::FindClip("coin_tick"), nullptr);
 }

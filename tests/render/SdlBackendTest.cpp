@@ -159,12 +159,38 @@ TEST_F(SdlBackendTest, LoadsImagesFromBytesAndRejectsBadOnes) {
   EXPECT_TRUE(PixelIs(img, 500, 100, 0, 0, 0));
 }
 
+TEST_F(SdlBackendTest, AnUnloadedTextureDrawsNothingAndTheOthersStay) {
+  int w = 0, h = 0;
+  TextureId gone = backend_->LoadTexture(kData + "halves.svg", w, h);
+  TextureId kept = backend_->LoadTexture(kData + "halves.svg", w, h);
+  ASSERT_NE(gone, 0);
+  ASSERT_NE(kept, gone);
+  backend_->UnloadTexture(gone);
+  backend_->UnloadTexture(gone);  // twice, or unknown: ignored
+  backend_->UnloadTexture(0);
+  DrawList list;
+  list.Texture(1, gone, {100, 100, 80, 40});
+  list.Texture(1, kept, {400, 100, 80, 40});
+  backend_->Present(list);
+  Image img = Screenshot();
+  EXPECT_TRUE(PixelIs(img, 110, 120, 0, 0, 0)) << "the unloaded texture";
+  EXPECT_TRUE(PixelIs(img, 410, 120, 1, 0, 0)) << "the other texture of the same file";
+}
+
 TEST_F(SdlBackendTest, PollsEventsAndCreatesSounds) {
   EXPECT_FALSE(backend_->IsHeadless());
   EXPECT_TRUE(backend_->PollEvents());
   SoundId s = backend_->CreateSound(std::vector<int16_t>(4410, 100), 44100);
   EXPECT_NE(s, 0);
   backend_->PlaySound(s, 0.2f);
+  SoundId second = backend_->CreateSound(std::vector<int16_t>(44100, 100), 44100);
+  PlaybackId playing = backend_->PlaySound(second, 0.2f);
+  ASSERT_NE(playing, 0);
+  EXPECT_TRUE(backend_->IsSoundPlaying(playing));
+  backend_->StopSound(playing);
+  EXPECT_FALSE(backend_->IsSoundPlaying(playing));
+  backend_->UnloadSound(second);
+  EXPECT_EQ(backend_->PlaySound(second, 0.2f), 0);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <cmath>
 
-#include "platform/SdlDraw.h"
+#include "platform/internal/SdlDraw.h"
+#include "support/CaseName.h"
 
 namespace engine::sdl {
 namespace {
+
+using testing_support::PrintTo;
 
 struct PlaceCase {
   const char* name;
@@ -43,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Mirroring x is a half turn plus a vertical flip.
         PlaceCase{"MirrorX", {-5, -5, 10, 10}, Mat2D::TRS({0, 0}, {-2, 1}, 0),
                   {-10, -5, 20, 10, 180, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/TextMarkup.h"
+#include "support/CaseName.h"
 
 namespace engine {
 namespace {
+
+using testing_support::PrintTo;
 
 const Color kBase = Color::Hex(0x102030, 0.5f);
 const Color kWhite = Color::Hex(0xFFFFFF, 0.5f);  // tag colours take the base's alpha
@@ -51,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"StrayCloseStaysText", "a</color>b", {{"a</color>b", kBase}}},
         MarkupCase{"OtherTagStaysText", "1 < 2 <b>x</b>", {{"1 < 2 <b>x</b>", kBase}}},
         MarkupCase{"OpenWithoutEnd", "<color=#FF0000", {{"<color=#FF0000", kBase}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(StripMarkup, KeepsOnlyWhatTheReaderSees) {
   EXPECT_EQ(StripMarkup("OFFLINE \n<color=#FFFFFF>Você.</color>"), "OFFLINE \nVocê.");

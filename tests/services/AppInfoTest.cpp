@@ -10,6 +10,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -25,11 +26,9 @@ class AppInfoTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     AppInfo::SetPersistentDataPath((dir_ / "data").string());
-    listener_ = engine::Debug::AddListener(
-        [this](engine::LogType, const std::string& line) { logged_.push_back(line); });
+    logged_.clear();  // the test's log starts here
   }
   void TearDown() override {
-    engine::Debug::RemoveListener(listener_);
     AppInfo::SetPersistentDataPath("");
     AppInfo::SetMachineIdFiles({"/etc/machine-id", "/var/lib/dbus/machine-id"});
     fs::remove_all(dir_);
@@ -41,8 +40,7 @@ class AppInfoTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::vector<std::string> logged_;
-  int listener_ = 0;
+  testing_support::LogCapture logged_;
 };
 
 TEST_F(AppInfoTest, VersionHasNumericPartsAndBundleIdIsSet) {
@@ -98,12 +96,12 @@ TEST_F(AppInfoTest, OpenUrlInHeadlessModeLogsTheRedactedUrl) {
   ASSERT_TRUE(AppInfo::headless());
   EXPECT_TRUE(AppInfo::OpenURL("https://store.example/app?id=com.morvane.slot&passwd=s3cr3t"));
   ASSERT_EQ(logged_.size(), 1u);
-  EXPECT_EQ(logged_[0], "OpenURL: https://store.example/app?id=com.morvane.slot&passwd=***");
+  EXPECT_EQ(logged_[0].second, "OpenURL: https://store.example/app?id=com.morvane.slot&passwd=***");
   logged_.clear();
   for (const char* bad : {"", "-n", "not a url", "://x", "1http://x", "http://x\nrm -rf"}) {
     EXPECT_FALSE(AppInfo::OpenURL(bad)) << bad;
   }
-  for (const std::string& line : logged_) EXPECT_THAT(line, HasSubstr("not an absolute URL"));
+  for (const std::string& line : logged_.Texts()) EXPECT_THAT(line, HasSubstr("not an absolute URL"));
 }
 
 }  // namespace

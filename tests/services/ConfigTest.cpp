@@ -8,6 +8,7 @@
 
 #include "platform/Config.h"
 #include "platform/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ class ConfigTest : public ::testing::Test {
            ("morvane-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
-    listener_ = engine::Debug::AddListener(
-        [this](LogType type, const std::string& line) { logged_.push_back({type, line}); });
+    logged_.clear();  // the test's log starts here
   }
   void TearDown() override {
-    engine::Debug::RemoveListener(listener_);
     Config::Reset();
     std::filesystem::remove_all(dir_);
   }
@@ -47,8 +46,7 @@ class ConfigTest : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
-  std::vector<std::pair<LogType, std::string>> logged_;
-  int listener_ = 0;
+  testing_support::LogCapture logged_;
 };
 
 TEST_F(ConfigTest, ShippedFileHoldsTheDocumentedDefaults) {

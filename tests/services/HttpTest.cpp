@@ -10,6 +10,7 @@
 
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -22,19 +23,13 @@ using ::testing::Not;
 
 class HttpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    listener_ = engine::Debug::AddListener(
-        [this](engine::LogType, const std::string& line) { lines_.push_back(line); });
-  }
   void TearDown() override {
-    engine::Debug::RemoveListener(listener_);
     Http::SetVerbose(false);
     Http::Shutdown();
   }
 
   LoopbackServer server_;
-  std::vector<std::string> lines_;
-  int listener_ = 0;
+  testing_support::LogCapture lines_;  // every message of the test
 };
 
 TEST_F(HttpTest, GetCompletesOnlyThroughPollAndGivesTheBody) {
@@ -84,8 +79,8 @@ TEST_F(HttpTest, RefusedConnectionFailsWithTransportErrorAndIsLogged) {
   EXPECT_EQ(req->responseCode(), 0);
   EXPECT_THAT(req->error(), HasSubstr("onnect"));
   ASSERT_FALSE(lines_.empty());
-  EXPECT_THAT(lines_.back(), HasSubstr(url));
-  EXPECT_THAT(lines_.back(), HasSubstr(req->error()));
+  EXPECT_THAT(lines_.back().second, HasSubstr(url));
+  EXPECT_THAT(lines_.back().second, HasSubstr(req->error()));
 }
 
 TEST_F(HttpTest, EscapedQueryValuesArriveDecoded) {
@@ -191,7 +186,7 @@ TEST_F(HttpTest, PasswordsNeverReachTheLog) {
     EXPECT_EQ(received.query.find("passwd")->second, "s3cr3t");  // sent intact
 
   int mentions = 0;
-  for (const std::string& line : lines_) {
+  for (const std::string& line : lines_.Texts()) {
     if (line.find("login=ana") == std::string::npos) continue;
     ++mentions;
     EXPECT_THAT(line, Not(HasSubstr("s3cr3t")));

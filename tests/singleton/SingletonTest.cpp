@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/Singleton.h"
+#include "infrastructure/base/Singleton.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"

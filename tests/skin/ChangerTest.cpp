@@ -13,6 +13,7 @@
 #include "game/reels/Slot.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
+#include "scenes/ReelSkin.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class ChangerTest : public skin_test::SkinTest {
 
 struct GameParts {
   Skin::GameChanger* changer = nullptr;
+  scenes::ReelSkin* reels = nullptr;  // the theme on the cells and covers, as the game scenes add it
   std::vector<Slot*> cells;
   std::vector<Roll*> covers;
 };
@@ -72,8 +74,9 @@ void BuildGameScreen(Scene& s, GameParts& parts, bool square) {
     cover->AddComponent<SpriteRenderer>();
     parts.covers.push_back(cover->AddComponent<Roll>());
   }
-  c->slotsParent = slots;
-  c->rollsParent = rolls;
+  parts.reels = c->gameObject()->AddComponent<scenes::ReelSkin>();
+  parts.reels->slotsParent = slots;
+  parts.reels->rollsParent = rolls;
   parts.changer = c;
 }
 
@@ -91,7 +94,8 @@ TEST_F(ChangerTest, GameChangerPutsTheThemeOnEveryPartOfTheGameScreen) {
   for (const auto& [button, path] : buttons) EXPECT_EQ(PathOf(button->image()), path);
   for (int i = 0; i < 25; ++i) EXPECT_EQ(PathOf(c->lineCuts[i]), Skin::paths::LineCut(i + 1));
 
-  ASSERT_EQ(c->slots().size(), 15u) << "cells are found at any depth under slotsParent";
+  ASSERT_EQ(parts.reels->slots().size(), 15u) << "cells are found at any depth under slotsParent";
+  ASSERT_EQ(parts.reels->rolls().size(), 5u);
   const auto sheet = Resources::LoadSheet(Skin::paths::kSlotsSheet);
   for (Slot* cell : parts.cells) {
     ASSERT_EQ(cell->Sprites().size(), 10u);

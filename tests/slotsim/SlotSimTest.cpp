@@ -16,6 +16,7 @@
 #include "generator/BandTables.h"
 #include "generator/GeneratorNew2.h"
 #include "generator/PayTable.h"
+#include "support/CaseName.h"
 
 #ifndef SLOT_SIM_PATH
 #error "SLOT_SIM_PATH must name the slot-sim program"
@@ -25,6 +26,7 @@ namespace {
 
 using Json = nlohmann::json;
 using i128 = __int128;
+using testing_support::PrintTo;
 
 struct Outcome {
   int code = -1;
@@ -111,6 +113,7 @@ TEST_F(SlotSim, EvalReportsTheGameEvaluationZeroBased) {
 }
 
 struct BadInput {
+  const char* name;
   const char* args;
   const char* message;  // part of the error text
 };
@@ -126,20 +129,20 @@ TEST_P(SlotSimBadInput, IsRejectedWithAMessageAndANonZeroExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     SlotSim, SlotSimBadInput,
-    ::testing::Values(BadInput{"eval --grid \"1 2 3\"", "15 needed"},
-                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5\"", "more than 15"},
-                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 x\"", "not a symbol"},
-                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 10\"", "outside 0-9"},
-                      BadInput{"eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 -1\"", "outside 0-9"},
-                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 0", "--bet"},
-                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 41", "--bet"},
-                      BadInput{"eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --lines 31",
-                               "--lines"},
-                      BadInput{"par --lines 0", "--lines"},
-                      BadInput{"par --bands medium", "--bands"},
-                      BadInput{"run --spins 0", "--spins"}, BadInput{"run --bet two", "--bet"},
-                      BadInput{"", "subcommand"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(
+        BadInput{"GridOfThreeSymbols", "eval --grid \"1 2 3\"", "15 needed"},
+        BadInput{"GridOfSixteenSymbols", "eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5\"", "more than 15"},
+        BadInput{"GridWithALetter", "eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 x\"", "not a symbol"},
+        BadInput{"GridWithSymbol10", "eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 10\"", "outside 0-9"},
+        BadInput{"GridWithANegativeSymbol", "eval --grid \"0 1 2 3 4 5 6 7 8 9 0 1 2 3 -1\"", "outside 0-9"},
+        BadInput{"EvalBetOf0", "eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 0", "--bet"},
+        BadInput{"EvalBetOf41", "eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 41", "--bet"},
+        BadInput{"EvalOn31Lines", "eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --lines 31", "--lines"},
+        BadInput{"ParOn0Lines", "par --lines 0", "--lines"},
+        BadInput{"ParOfUnknownBands", "par --bands medium", "--bands"},
+        BadInput{"RunOf0Spins", "run --spins 0", "--spins"}, BadInput{"RunWithABetInWords", "run --bet two", "--bet"},
+        BadInput{"NoSubcommand", "", "subcommand"}),
+    testing_support::CaseName());
 
 // The return of 25 lines at 1 credit by brute force: every line of five symbol values weighted
 // by its number of draws, every full reel likewise; the reduced numerator and denominator.
@@ -220,7 +223,8 @@ TEST_P(SlotSimPar, ExactReturnEqualsTheBruteForceSumAndRunAgrees) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SlotSim, SlotSimPar, ::testing::Values("easy", "hard"));
+INSTANTIATE_TEST_SUITE_P(SlotSim, SlotSimPar, ::testing::Values("easy", "hard"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(SlotSim, ARunIsReproducibleFromItsSeedAndThreadCount) {
   const std::string args = "run --bands hard --spins 300000 --seed 5 --threads 3 --bet 2 --quiet";

@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "support/LogCapture.h"
 
 namespace store_test {
 
@@ -25,21 +26,14 @@ class StoreTest : public ::testing::Test {
     engine::PlayerPrefs::SetInFrame(false);
     ASSERT_TRUE(engine::PlayerPrefs::Open(":memory:"));
     engine::PlayerPrefs::DeleteAll();
-    logId_ = engine::Debug::AddListener(
-        [this](engine::LogType t, const std::string& text) { logs_.emplace_back(t, text); });
+    logs_.clear();  // the test's log starts here
   }
   void TearDown() override {
-    engine::Debug::RemoveListener(logId_);
     engine::PlayerPrefs::Close();
     engine::Debug::SetEcho(true);
   }
   // Lines logged with this type, in order.
-  std::vector<std::string> Lines(engine::LogType type) const {
-    std::vector<std::string> out;
-    for (auto& [t, text] : logs_)
-      if (t == type) out.push_back(text);
-    return out;
-  }
+  std::vector<std::string> Lines(engine::LogType type) const { return logs_.Of(type); }
   // Every line logged so far.
   size_t LogCount() const { return logs_.size(); }
   // Keys present in the store, sorted.
@@ -50,8 +44,7 @@ class StoreTest : public ::testing::Test {
   }
 
  private:
-  int logId_ = 0;
-  std::vector<std::pair<engine::LogType, std::string>> logs_;
+  testing_support::LogCapture logs_;
 };
 
 // A store on a file in a fresh temporary folder.

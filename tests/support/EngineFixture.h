@@ -1,16 +1,16 @@
 // Test fixture that runs the real engine headless on a virtual clock with an in-memory store, and
-// registers small scenes built from lambdas.
+// registers small scenes built from lambdas; with the test's log and the waits on the virtual clock.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
+#include "support/LogCapture.h"
 
 namespace testing_support {
 
@@ -22,11 +22,9 @@ class EngineTest : public ::testing::Test {
     engine::PlayerPrefs::DeleteAll();
     engine::Engine::Init();
     engine::Application::SetTargetFrameRate(40);
-    logId_ = engine::Debug::AddListener(
-        [this](engine::LogType t, const std::string& text) { logs.push_back({t, text}); });
+    logs.clear();  // the test's log starts here
   }
   void TearDown() override {
-    engine::Debug::RemoveListener(logId_);
     engine::Engine::Shutdown();
     engine::PlayerPrefs::Close();
     engine::Debug::SetEcho(true);
@@ -38,15 +36,22 @@ class EngineTest : public ::testing::Test {
     engine::SceneManager::LoadSceneNow(name, mode);
   }
   // True when some logged line contains the text.
-  bool Logged(const std::string& text) const {
-    for (auto& l : logs)
-      if (l.second.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::pair<engine::LogType, std::string>> logs;
+  bool Logged(const std::string& text) const { return logs.Contains(text); }
 
- private:
-  int logId_ = 0;
+  // Runs one frame.
+  static void Step() { engine::Engine::Step(); }
+  // Runs n frames.
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step();
+  }
+  // Runs frames for s seconds of engine time.
+  static void Seconds(double s) { engine::Engine::RunFor(s); }
+  // Runs frames until pred holds or maxSeconds of engine time pass; returns pred().
+  static bool Until(const std::function<bool()>& pred, double maxSeconds = 30) {
+    return engine::Engine::RunUntil(pred, maxSeconds);
+  }
+
+  LogCapture logs;  // every message logged since SetUp
 };
 
 }  // namespace testing_support

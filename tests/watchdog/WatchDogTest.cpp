@@ -16,10 +16,12 @@
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "store/StoreKeys.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using engine::PlayerPrefs;
 using Grid = std::array<std::array<int, 3>, 5>;  // [reel][row]
 
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"VisitedReelByReel", {{6, 1}, {4, 1}}, kSevensInTheMiddle,
                 {{{1, 7, 2}, {4, 5, 6}, {8, 7, 9}, {0, 2, 3}, {5, 7, 3}}}},
         CapCase{"NoCapsNoChange", {}, kSevensInTheMiddle, kSevensInTheMiddle}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(WatchDogTest, AValueListedTwiceIsReportedAndItsFirstCapWins) {
   WatchDog* dog = SceneWithWatchDog({{7, 1}, {7, 3}});
@@ -104,6 +106,7 @@ TEST_F(WatchDogTest, ChangeAnyToMinorValueReplacesExactlyOneOtherCell) {
 }
 
 struct RateCase {
+  const char* name;
   int entrada, saida, credito, prize;
   bool above;
 };
@@ -119,10 +122,11 @@ TEST_P(RateTest, TrueOnlyStrictlyAboveTheCeiling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WatchDog, RateTest,
-                         ::testing::Values(RateCase{1000, 300, 400, 100, false},
-                                           RateCase{1000, 300, 400, 101, true},
-                                           RateCase{0, 300, 400, 100000, false},
-                                           RateCase{-5, 300, 400, 100000, false}));
+                         ::testing::Values(RateCase{"PrizeUpToTheCeiling", 1000, 300, 400, 100, false},
+                                           RateCase{"PrizeOneCreditAboveTheCeiling", 1000, 300, 400, 101, true},
+                                           RateCase{"NoMoneyInNeverPassesIt", 0, 300, 400, 100000, false},
+                                           RateCase{"NegativeMoneyInNeverPassesIt", -5, 300, 400, 100000, false}),
+                         testing_support::CaseName());
 
 TEST_F(WatchDogTest, RestorePremioCreditsThePendingPrizeAndBooksItLikeACollection) {
   PlayerPrefs::SetInt(kPremioPendente, 500);
@@ -192,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"LargerThanTheMaximumWithNoRoom", 1'000'000, 1'000'000, 1'500'000, 1'000'000, 1'500'000, 0,
                     true},
         RestoreCase{"NearTheIntLimitItNeverWraps", INT_MAX, 2'147'483'000, 1000, 2'147'483'000, 1000, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(WatchDogTest, ARestoredPrizeSaturatesAFullPrizeTotalWithAnError) {
   PlayerPrefs::SetInt(kCredito, 1000);

@@ -14,7 +14,7 @@
 
 #include "game/MainScript.h"
 #include "generator/GeneratorNew2.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -65,7 +65,7 @@ class BotRunTest : public testing_support::EngineTest {
     static const std::vector<Key> keys = {
         Key::Return, Key::KeypadEnter, Key::Up, Key::Down, Key::Left, Key::Right, Key::M, Key::N,
         Key::X,      Key::F,           Key::T,  Key::P,    Key::C,    Key::B,     Key::Y, Key::J,
-        Key::H,      Key::Alpha1,      Key::Alpha2, Key::Alpha5, Key::Escape, Key::Q};
+        Key::H,      Key::Alpha1,      Key::Alpha2, Key::Alpha5, Key::Q};
     return keys;
   }
   // The test keys, pressed more rarely: each one that acts opens a whole bonus game.
@@ -74,9 +74,11 @@ class BotRunTest : public testing_support::EngineTest {
     return keys;
   }
 
-  // A tap on a random active button of the loaded scenes.
+  // A tap on a random active button of the loaded scenes. The way to the menu (Escape, MENU) is
+  // left alone: the bot stays with one game scene, whose controller it watches.
   void TapSomething() {
     std::vector<engine::Button*> buttons = engine::GameObject::FindObjectsOfType<engine::Button>();
+    std::erase_if(buttons, [](engine::Button* b) { return b->gameObject()->name == "menuClik"; });
     if (buttons.empty()) return;
     buttons[random_.Next(static_cast<int>(buttons.size()))]->Click();
   }

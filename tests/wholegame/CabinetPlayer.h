@@ -25,7 +25,7 @@
 #include "bonus/morango/ScriptMorango.h"
 #include "bonus/roleta/RoletaScript.h"
 #include "game/MainScript.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"

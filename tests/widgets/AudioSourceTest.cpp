@@ -1,4 +1,5 @@
 // Sound sources: what reaches the backend, and the playing state on the engine clock.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,10 +10,12 @@ using namespace engine;
 
 namespace {
 
-// The headless backend, also keeping every sound it is asked to play.
+// The headless backend, also keeping every sound it is asked to play (playing k is the k-th sound
+// played, from 1) and every playing it is asked to stop.
 class RecordingBackend : public Backend {
  public:
-  explicit RecordingBackend(std::vector<std::pair<SoundId, float>>* played) : played_(played) {}
+  explicit RecordingBackend(std::vector<std::pair<SoundId, float>>* played, std::vector<PlaybackId>* stopped = nullptr)
+      : played_(played), stopped_(stopped) {}
   bool Open(const WindowOptions& o) override { return inner_->Open(o); }
   void Close() override { inner_->Close(); }
   bool IsHeadless() const override { return true; }
@@ -24,24 +27,37 @@ class RecordingBackend : public Backend {
   TextureId LoadTextureFromMemory(const std::vector<uint8_t>& b, int& w, int& h) override {
     return inner_->LoadTextureFromMemory(b, w, h);
   }
+  void UnloadTexture(TextureId t) override { inner_->UnloadTexture(t); }
   SoundId CreateSound(const std::vector<int16_t>& s, int rate) override { return inner_->CreateSound(s, rate); }
-  void PlaySound(SoundId sound, float volume) override { played_->push_back({sound, volume}); }
+  void UnloadSound(SoundId s) override { inner_->UnloadSound(s); }
+  PlaybackId PlaySound(SoundId sound, float volume) override {
+    played_->push_back({sound, volume});
+    return static_cast<PlaybackId>(played_->size());
+  }
+  void StopSound(PlaybackId p) override {
+    if (stopped_) stopped_->push_back(p);
+  }
+  bool IsSoundPlaying(PlaybackId p) const override {
+    return p > 0 && (!stopped_ || std::find(stopped_->begin(), stopped_->end(), p) == stopped_->end());
+  }
   bool SaveScreenshot(const std::string& p) override { return inner_->SaveScreenshot(p); }
 
  private:
   std::unique_ptr<Backend> inner_ = MakeHeadlessBackend();
   std::vector<std::pair<SoundId, float>>* played_;
+  std::vector<PlaybackId>* stopped_;
 };
 
 class Sounds : public widget_test::WidgetTest {
  protected:
   std::vector<std::pair<SoundId, float>> played;
+  std::vector<PlaybackId> stopped;
   AudioSource* source = nullptr;
   AudioClipPtr premio, fim;
 
   void SetUp() override {
     WidgetTest::SetUp();
-    Engine::Init(std::make_unique<RecordingBackend>(&played));
+    Engine::Init(std::make_unique<RecordingBackend>(&played, &stopped));
     premio = Clip("sndPremio", 11, 0.5);
     fim = Clip("sndFim", 12, 2.0);
     source = Build([&](Scene& s) {
@@ -102,6 +118,45 @@ TEST_F(Sounds, MuteSilencesButKeepsTheTimingAndPlayOnAwakePlaysOnEachActivation)
   source->gameObject()->SetActive(false);
   source->gameObject()->SetActive(true);
   EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(Sounds, StopStopsInTheBackendEverySoundTheSourceStartedOnce) {
+  source->Play();                // playing 1
+  source->PlayOneShot(fim);      // playing 2
+  source->mute = true;
+  source->PlayOneShot(fim);      // muted: nothing starts
+  source->mute = false;
+  source->Stop();
+  EXPECT_EQ(stopped, (std::vector<PlaybackId>{1, 2}));
+  EXPECT_FALSE(source->isPlaying());
+  source->Stop();
+  EXPECT_EQ(stopped.size(), 2u) << "a stopped sound is not stopped again";
+  source->Play();  // playing 3
+  source->Stop();
+  EXPECT_EQ(stopped.back(), 3);
+}
+
+// The real headless backend: a playing lasts its length on the virtual clock, unless stopped.
+TEST(HeadlessSounds, APlayingLastsItsLengthUnlessStoppedOrUnloaded) {
+  Engine::Init();
+  Backend& backend = Engine::backend();
+  const SoundId half = backend.CreateSound(std::vector<int16_t>(22050, 0), 44100);  // 0.5 s
+  const PlaybackId first = backend.PlaySound(half, 1.0f);
+  const PlaybackId second = backend.PlaySound(half, 1.0f);
+  ASSERT_NE(first, 0);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(backend.IsSoundPlaying(first));
+  backend.StopSound(first);
+  EXPECT_FALSE(backend.IsSoundPlaying(first));
+  EXPECT_TRUE(backend.IsSoundPlaying(second)) << "stopping one playing leaves the other";
+  Engine::RunFor(0.5);
+  EXPECT_FALSE(backend.IsSoundPlaying(second)) << "over after its length";
+  const PlaybackId third = backend.PlaySound(half, 1.0f);
+  backend.UnloadSound(half);
+  EXPECT_FALSE(backend.IsSoundPlaying(third));
+  EXPECT_EQ(backend.PlaySound(half, 1.0f), 0) << "an unloaded sound plays nothing";
+  EXPECT_EQ(backend.PlaySound(0, 1.0f), 0);
+  Engine::Shutdown();
 }
 
 TEST_F(Sounds, WithoutAClipPlayDoesNothing) {

@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import bonus_art  # noqa: E402
+import enrolment_art  # noqa: E402
 import game_screen  # noqa: E402
 import layout_header  # noqa: E402
 import symbols  # noqa: E402
@@ -50,6 +51,7 @@ def main():
     write_game(w)
     bonus_art.write(w)
     tabela_art.write(w)
+    enrolment_art.write(w)
     if args.header:
         with open(args.header, "w") as f:
             f.write(layout_header.text())

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Progress.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "generator/SpinKernel.h"
 
 namespace slotsim {

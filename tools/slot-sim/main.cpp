@@ -15,7 +15,7 @@
 #include "MonteCarlo.h"
 #include "ParCalculator.h"
 #include "Report.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Log.h"
 
 const std::array<int, CaldeiraSorteio::kCaldeiras>& CaldeiraSorteio::Valores(bool abobora) {

@@ -8,9 +8,9 @@
 #include "bonus/caldeirao/numCtrl.h"
 #include "bonus/common/ContagemPagamento.h"
 #include "bonus/common/LigacaoJogo.h"
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
 #include "generator/GeneratorNew2.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -42,7 +42,7 @@ void scriptCaldeira::Start() {
   valorAberto = 0;
   engine::Application::SetTargetFrameRate(kFrameRate);
   main = bonus::Controlador("Caldeirao");
-  gen = main ? main->gen : nullptr;
+  gen = main ? bonus::Gerador() : nullptr;
   dbProprio_ = std::make_unique<Database>();
   dbase = dbProprio_.get();
   const bool abobora = RodadaAbobora();
@@ -83,8 +83,8 @@ void scriptCaldeira::AchaCaldeiras() {
 
 void scriptCaldeira::Update() {
   if (main) {
-    Escreve(txtCredito, static_cast<int>(main->credito));
-    Escreve(txtPremio, main->premio);
+    Escreve(txtCredito, static_cast<int>(main->GetCredito()));
+    Escreve(txtPremio, main->GetPremio());
   }
   Escreve(txtBonus, Variaveis::caldBonus);
   if (abriu) return;

@@ -19,12 +19,15 @@
 
 class Database;
 class GeneratorNew2;
-class MainScript;
 class RandomSource;
 class caldCtrl;
 class numCtrl;
 namespace engine {
 class Text;
+}
+
+namespace bonus {
+class BonusHost;
 }
 
 class scriptCaldeira : public engine::Component {
@@ -74,8 +77,9 @@ class scriptCaldeira : public engine::Component {
   std::array<int, kCaldeiras - 1> fakes{};
   // The first run of the finish routine is still to come.
   bool firstCal = true;
-  // The round controller on "Main Camera" (null when the game scene is not loaded).
-  MainScript* main = nullptr;
+  // The round controller on "Main Camera", as this screen's host (null when the game scene is
+  // not loaded).
+  bonus::BonusHost* main = nullptr;
   // Pending prize, credit and shared caldBonus texts (set by the scene; each may be null).
   engine::Text* txtPremio = nullptr;
   engine::Text* txtCredito = nullptr;

@@ -1,9 +1,10 @@
-// The links of a screen loaded over the game to the round controller, the store and its objects.
+// The links of a screen loaded over the game to its host, the store and its objects.
 #include "bonus/common/LigacaoJogo.h"
 
 #include <string>
 
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
+#include "generator/GeneratorNew2.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -11,11 +12,22 @@
 
 namespace bonus {
 
-MainScript* Controlador(std::string_view tela) {
-  engine::GameObject* camera = engine::GameObject::Find("Main Camera");
-  MainScript* main = camera ? camera->GetComponent<MainScript>() : nullptr;
+namespace {
+
+constexpr const char* kCamera = "Main Camera";
+
+}  // namespace
+
+BonusHost* Controlador(std::string_view tela) {
+  engine::GameObject* camera = engine::GameObject::Find(kCamera);
+  BonusHost* main = camera ? camera->GetComponent<BonusHost>() : nullptr;
   if (!main) engine::Debug::LogError(std::string(tela) + ": no round controller on 'Main Camera'");
   return main;
+}
+
+GeneratorNew2* Gerador() {
+  engine::GameObject* camera = engine::GameObject::Find(kCamera);
+  return camera ? camera->GetComponent<GeneratorNew2>() : nullptr;
 }
 
 Database* Base(std::unique_ptr<Database>& propria) {

@@ -1,13 +1,13 @@
-// How a screen loaded over the game finds what it works with: the round controller on the game
-// scene's object "Main Camera", the machine store on the object tagged "Dbase" (or a store of the
-// screen's own, which works on the same preference keys), its own objects by name, and the removal
-// of its own objects when it leaves.
+// How a screen loaded over the game finds what it works with: its host (the round controller) and
+// the outcome generator on the game scene's object "Main Camera", the machine store on the object
+// tagged "Dbase" (or a store of the screen's own, which works on the same preference keys), its own
+// objects by name, and the removal of its own objects when it leaves.
 #pragma once
 #include <memory>
 #include <string_view>
 
 class Database;
-class MainScript;
+class GeneratorNew2;
 namespace engine {
 class Component;
 class GameObject;
@@ -15,9 +15,13 @@ class GameObject;
 
 namespace bonus {
 
-// The round controller on "Main Camera"; null, with an error naming the screen, when the game
-// scene is not loaded.
-MainScript* Controlador(std::string_view tela);
+class BonusHost;
+
+// The host on "Main Camera"; null, with an error naming the screen, when the game scene is not
+// loaded.
+BonusHost* Controlador(std::string_view tela);
+// The outcome generator on "Main Camera" (the round's bonus triggers), or null.
+GeneratorNew2* Gerador();
 // The store on the object tagged "Dbase", or propria (made on first need) when there is none.
 Database* Base(std::unique_ptr<Database>& propria);
 // The live object of this name in the scene of the component, or null.

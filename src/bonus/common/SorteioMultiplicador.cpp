@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Log.h"
 
 SorteioMultiplicador::SorteioMultiplicador(const Regras& regras, SeedSource seed) : regras_(regras) {

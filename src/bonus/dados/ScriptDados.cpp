@@ -6,7 +6,7 @@
 #include "bonus/common/ContadorPremio.h"
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/dados/DadosNum.h"
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -26,7 +26,7 @@ void ScriptDados::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
   main = bonus::Controlador("ScriptDados");  // without it the prize is 0
   dbase = bonus::Base(ownDb_);
-  dPremio = main ? main->premio : 0;
+  dPremio = main ? main->GetPremio() : 0;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   ShowPremio();
   FindDados();
@@ -43,8 +43,8 @@ void ScriptDados::FindDados() {
 }
 
 int ScriptDados::NumDado() {
-  const int premio = main ? main->premio : 0;
-  const int totalBet = main ? main->apBet * main->lineBet : 0;
+  const int premio = main ? main->GetPremio() : 0;
+  const int totalBet = main ? main->GetApBet() * main->GetLineBet() : 0;
   Database* db = dbase;
   const bool abaixo = db->DownDificult(0);
   const int r = sorteio.NumDado(totalBet, abaixo, [db](int bonus) { return db->Sobra(bonus); }, premio);

@@ -15,12 +15,15 @@
 #include "store/Database.h"
 
 class DadosNum;
-class MainScript;
 class ContadorPremio;
 namespace engine {
 class Animator;
 class Text;
 }  // namespace engine
+
+namespace bonus {
+class BonusHost;
+}
 
 class ScriptDados : public engine::Component {
  public:
@@ -53,8 +56,9 @@ class ScriptDados : public engine::Component {
   int escolhido = -1;
   // The prize the game leaves as the pending prize (credits).
   int dPremio = 0;
-  // The round controller (on "Main Camera").
-  MainScript* main = nullptr;
+  // The round controller on "Main Camera", as this screen's host (null when the game scene is
+  // not loaded).
+  bonus::BonusHost* main = nullptr;
   // Drawn face − 1 (0 to 4).
   int nsorte = 0;
   // Shows dPremio (set by the scene).

@@ -1,7 +1,7 @@
 // The double-up draw: a new xoshiro source per pick, seeded by the clock or by a given source.
 #include "bonus/dobra/DobraSorteio.h"
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 
 DobraSorteio::DobraSorteio() : seed_(&RandomSource::ClockSeed) {}
 

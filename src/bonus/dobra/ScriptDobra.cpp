@@ -7,7 +7,7 @@
 
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/dobra/DobraArte.h"
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -46,7 +46,7 @@ void ScriptDobra::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
   if (seedSource) sorteio.SetSeedSource(seedSource);
   Encontra();
-  const bool teclado = main && main->keyboard;
+  const bool teclado = main && main->IsKeyboard();
   if (morSel) morSel->SetActive(teclado);
   if (informacao) informacao->SetActive(teclado);
   MostraValores();
@@ -74,11 +74,11 @@ void ScriptDobra::Update() {
 
 void ScriptDobra::MostraValores() {
   if (!main) return;
-  if (txtCredito) txtCredito->text = TextoNumero(main->credito);
-  if (txtPremio) txtPremio->text = TextoNumero(main->premio);
+  if (txtCredito) txtCredito->text = TextoNumero(main->GetCredito());
+  if (txtPremio) txtPremio->text = TextoNumero(main->GetPremio());
 }
 
-int ScriptDobra::PremioAtual() const { return main ? main->premio : 0; }
+int ScriptDobra::PremioAtual() const { return main ? main->GetPremio() : 0; }
 
 // ---- Keys and touch ----------------------------------------------------------------------------
 
@@ -145,7 +145,7 @@ Routine ScriptDobra::Ganha(int i) {
   co_await WaitForSeconds{kEsperaGanho};
   if (dobrou[i]) dobrou[i]->SetActive(true);
   abrindo = false;
-  if (main) main->IncreasePremio(main->premio);
+  if (main) main->IncreasePremio(main->GetPremio());
 }
 
 void ScriptDobra::Perde(int i) {
@@ -153,7 +153,7 @@ void ScriptDobra::Perde(int i) {
   if (morango[i]) morango[i]->SetInteger(kParametro, kRevelaPerda);
   if (main) {
     main->ResetPremio();
-    main->pgAgendado = false;
+    main->ClearPgAgendado();
   }
   IniciaSaida();
 }

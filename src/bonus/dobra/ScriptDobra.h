@@ -14,12 +14,15 @@
 #include "platform/Routine.h"
 
 class Database;
-class MainScript;
 namespace engine {
 class Animator;
 class AudioSource;
 class Text;
 }  // namespace engine
+
+namespace bonus {
+class BonusHost;
+}
 
 class ScriptDobra : public engine::Component {
  public:
@@ -60,8 +63,9 @@ class ScriptDobra : public engine::Component {
   // Show the player's credit and the pending prize (set by the scene).
   engine::Text* txtCredito = nullptr;
   engine::Text* txtPremio = nullptr;
-  // The round controller on "Main Camera" (null when the game scene is not loaded).
-  MainScript* main = nullptr;
+  // The round controller on "Main Camera", as this screen's host (null when the game scene is
+  // not loaded).
+  bonus::BonusHost* main = nullptr;
   // Selection marker and information panel, shown on keyboard cabinets only (set by the scene).
   engine::GameObject* morSel = nullptr;
   engine::GameObject* informacao = nullptr;

@@ -6,8 +6,8 @@
 
 #include "bonus/common/ContagemPagamento.h"
 #include "bonus/common/LigacaoJogo.h"
-#include "game/MainScript.h"
-#include "generator/RandomSource.h"
+#include "bonus/common/BonusHost.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -51,7 +51,7 @@ engine::Vec2 ScriptMorango::PosicaoMorango(int n) const {
           stY - passo * static_cast<float>(n / kColunas)};
 }
 
-int ScriptMorango::Trigger() const { return main ? main->bonusToCall[0] : 0; }
+int ScriptMorango::Trigger() const { return main ? main->GetBonusToCall(bonus::BonusHost::kMorango) : 0; }
 
 // ---- Start and frame ---------------------------------------------------------------------------
 
@@ -68,7 +68,7 @@ void ScriptMorango::Start() {
   for (engine::Text* t : premios)
     if (t) t->text.clear();
   seletor = bonus::NaCena(*this, kSeletor);
-  if (seletor) seletor->SetActive(main && main->keyboard);
+  if (seletor) seletor->SetActive(main && main->IsKeyboard());
   Escreve(txtBonus, 0);
   morPos = {stX, stY};
   if (seletor) seletor->transform.localPosition = ParaTela(morPos);
@@ -100,8 +100,8 @@ void ScriptMorango::ObservaRevelacao() {
 
 void ScriptMorango::MostraTextos() {
   if (main) {
-    Escreve(txtPremio, main->premio);
-    Escreve(txtCredito, static_cast<int>(main->credito));
+    Escreve(txtPremio, main->GetPremio());
+    Escreve(txtCredito, static_cast<int>(main->GetCredito()));
   } else {
     Escreve(txtCredito, Variaveis::credito);
   }

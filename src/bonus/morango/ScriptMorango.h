@@ -18,13 +18,16 @@
 #include "platform/Routine.h"
 
 class Database;
-class MainScript;
 class RandomSource;
 namespace engine {
 class Animator;
 class AudioSource;
 class Text;
 }  // namespace engine
+
+namespace bonus {
+class BonusHost;
+}
 
 class ScriptMorango : public engine::Component {
  public:
@@ -90,8 +93,9 @@ class ScriptMorango : public engine::Component {
   std::array<int, 7> moraPrizeValues{};
   // Bonus total won so far (credits).
   int moraPremio = 0;
-  // The round controller on "Main Camera" (null when the game scene is not loaded).
-  MainScript* main = nullptr;
+  // The round controller on "Main Camera", as this screen's host (null when the game scene is
+  // not loaded).
+  bonus::BonusHost* main = nullptr;
   // Strawberry opened.
   std::array<bool, kMorangos> aberto{};
   // A reveal is running; input ignored.

@@ -7,7 +7,7 @@
 #include "bonus/common/ContadorPremio.h"
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/roleta/RoletaCtrl.h"
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -23,7 +23,7 @@ void RoletaScript::Start() {
     if (RoletaCtrl* ctrl = engine::GameObject::FindObjectOfType<RoletaCtrl>()) roleta = ctrl->gameObject();
   engine::Application::SetTargetFrameRate(kFrameRate);
   rodando = true;
-  premio = main ? main->premio : 0;
+  premio = main ? main->GetPremio() : 0;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   if (seedSource) sorteio.SetSeedSource(seedSource);
   CalculaRoleta();
@@ -31,7 +31,7 @@ void RoletaScript::Start() {
 }
 
 void RoletaScript::CalculaRoleta() {
-  const int totalBet = main ? main->apBet * main->lineBet : 0;
+  const int totalBet = main ? main->GetApBet() * main->GetLineBet() : 0;
   Database* db = dbase;
   const bool abaixo = db->DownDificult(0);
   nextInt = sorteio.CalculaRoleta(totalBet, abaixo, [db](int bonus) { return db->Sobra(bonus); }, premio);

@@ -11,10 +11,13 @@
 #include "platform/Routine.h"
 #include "store/Database.h"
 
-class MainScript;
 class ContadorPremio;
 namespace engine {
 class Text;
+}
+
+namespace bonus {
+class BonusHost;
 }
 
 class RoletaScript : public engine::Component {
@@ -49,8 +52,9 @@ class RoletaScript : public engine::Component {
   bool rodando = false;
   // Shows premio (set by the scene).
   engine::Text* txtPremio = nullptr;
-  // The round controller (on "Main Camera").
-  MainScript* main = nullptr;
+  // The round controller on "Main Camera", as this screen's host (null when the game scene is
+  // not loaded).
+  bonus::BonusHost* main = nullptr;
   // Stop asked through the stop button; shared by every roulette, cleared only by the leave.
   inline static bool stopPress = false;
   // Shows the multiplier (nextInt + 1) at the stop (set by the scene).

@@ -2,7 +2,7 @@
 #include "bonus/tabela/TabelaScript.h"
 
 #include "bonus/common/LigacaoJogo.h"
-#include "game/MainScript.h"
+#include "bonus/common/BonusHost.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"

@@ -6,10 +6,13 @@
 #include "platform/Object.h"
 #include "platform/Routine.h"
 
-class MainScript;
 namespace engine {
 class Animator;
 }  // namespace engine
+
+namespace bonus {
+class BonusHost;
+}
 
 class TabelaScript : public engine::Component {
  public:
@@ -29,8 +32,9 @@ class TabelaScript : public engine::Component {
   int ti = 0;
   // The screen is left through the menu control (or key Y).
   bool menuAtivado = false;
-  // The round controller on "Main Camera" (null when the game scene is not loaded).
-  MainScript* main = nullptr;
+  // The round controller on "Main Camera", as this screen's host (null when the game scene is
+  // not loaded).
+  bonus::BonusHost* main = nullptr;
 
   // Scene start: frame rate, controller, animator, first page, the page step every 3 s.
   void Start() override;

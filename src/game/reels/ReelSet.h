@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "game/reels/ReelLayout.h"
 
 class Slot;

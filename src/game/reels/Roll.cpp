@@ -3,7 +3,7 @@
 
 
 #include "game/reels/Pacing.h"
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"

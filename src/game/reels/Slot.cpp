@@ -14,7 +14,7 @@ void Slot::Awake() {
   if (!spriteRenderer) engine::Debug::LogError("Slot '" + gameObject()->name + "' has no sprite renderer");
 }
 
-void Slot::Sprites(std::vector<Skin::SlotSprites> list) {
+void Slot::Sprites(std::vector<SlotSprites> list) {
   sprites = std::move(list);
   UpdateSprite();
 }
@@ -28,13 +28,13 @@ void Slot::SpriteIndex(int value) {
   UpdateSprite();
 }
 
-const Skin::SlotSprites* Slot::Entry() const {
+const SlotSprites* Slot::Entry() const {
   if (spriteIndex < 0 || spriteIndex >= static_cast<int>(sprites.size())) return nullptr;
   return &sprites[spriteIndex];
 }
 
 void Slot::UpdateSprite() {
-  const Skin::SlotSprites* e = Entry();
+  const SlotSprites* e = Entry();
   if (!e) return;
   switch (position) {
     case Position::Top: Sprite(e->Top); break;
@@ -66,15 +66,15 @@ void Slot::StopWinAnimation() {
 }
 
 void Slot::WinHighlightProcess() {
-  if (const Skin::SlotSprites* e = Entry()) Sprite(e->AnimationA);
+  if (const SlotSprites* e = Entry()) Sprite(e->AnimationA);
 }
 
 bool Slot::IsAnimating() const { return engine::Routines::IsRunning(handle); }
 
 engine::Routine Slot::WinAnimation() {
-  const Skin::SlotSprites* e = Entry();
+  const SlotSprites* e = Entry();
   if (!e) co_return;
-  const Skin::SlotSprites entry = *e;  // the entry taken once: a new theme does not change it
+  const SlotSprites entry = *e;  // the entry taken once: a new theme does not change it
   Sprite(entry.AnimationA);
   double due = engine::Time::time();
   for (;;) {

@@ -36,9 +36,9 @@ class Slot : public engine::Component {
   void Awake() override;
 
   // Replaces the symbol list (in symbol-index order) and redraws.
-  void Sprites(std::vector<Skin::SlotSprites> list);
+  void Sprites(std::vector<SlotSprites> list);
   // The symbol list (empty until a theme is applied).
-  const std::vector<Skin::SlotSprites>& Sprites() const { return sprites; }
+  const std::vector<SlotSprites>& Sprites() const { return sprites; }
 
   // Shows symbol value; a value not below the list's count logs "value must be smaller than
   // Sprites.Count" and changes nothing.
@@ -72,9 +72,9 @@ class Slot : public engine::Component {
 
  private:
   engine::Routine WinAnimation();
-  const Skin::SlotSprites* Entry() const;
+  const SlotSprites* Entry() const;
 
-  std::vector<Skin::SlotSprites> sprites;
+  std::vector<SlotSprites> sprites;
   int spriteIndex = 0;
   engine::SpriteRenderer* spriteRenderer = nullptr;
   engine::RoutineHandle handle;

@@ -1,7 +1,7 @@
 // Random phase for an animated reel decoration.
 #include "game/reels/rnd_rolo.h"
 
-#include "generator/RandomSource.h"
+#include "infrastructure/base/RandomSource.h"
 #include "platform/Animator.h"
 
 namespace {

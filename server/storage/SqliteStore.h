@@ -1,0 +1,38 @@
+// The operator server's store in one SQLite file: write-ahead log, every Transact one immediate
+// transaction, statements prepared once and every value bound as a parameter. A busy file (the
+// admin command line writing at the same moment) is waited for up to 5 s.
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/storage/OperatorStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace morvane_server {
+
+class SqliteStore final : public OperatorStore {
+ public:
+  // Opens (creating when absent) the store file at path and brings its schema up to date; throws
+  // StoreError when the file cannot be opened or is not a store. ":memory:" gives a throwaway one.
+  explicit SqliteStore(const std::string& path);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  void Transact(const std::function<void(StoreSession&)>& work) override;
+
+  class Session;
+
+ private:
+  void Execute(const char* sql);
+
+  sqlite3* db_ = nullptr;
+  std::mutex mutex_;
+  std::unique_ptr<Session> session_;
+};
+
+}  // namespace morvane_server

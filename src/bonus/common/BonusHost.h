@@ -1,0 +1,56 @@
+// What a screen loaded over the game works with in the game: the pending prize, the bet and the
+// lines of the round, the credit, the kind of cabinet, and the exit of each screen. The round
+// controller implements it on the game scene's object "Main Camera"; the screens find it there
+// (bonus::Controlador) and never see the controller's fields, so the controller's state stays its
+// own and a screen can run over any host.
+#pragma once
+
+namespace bonus {
+
+class BonusHost {
+ public:
+  // Bonus kinds, the index of GetBonusToCall: strawberry, cauldron, roulette, dice.
+  static constexpr int kMorango = 0;
+  static constexpr int kCaldeirao = 1;
+  static constexpr int kRoleta = 2;
+  static constexpr int kDados = 3;
+
+  virtual ~BonusHost() = default;
+
+  // ---- Pending prize (credits, not yet in the credit; saved at every change) ----------------------
+
+  // The pending prize.
+  virtual int GetPremio() const = 0;
+  // Pending prize := valor.
+  virtual void SetPremio(int valor) = 0;
+  // Pending prize += valor (also the player's level points "nivel", valor ÷ 30).
+  virtual void IncreasePremio(int valor) = 0;
+  // Pending prize := 0.
+  virtual void ResetPremio() = 0;
+  // No prize waits to be collected (the flag pgAgendado cleared; the double-up's loss).
+  virtual void ClearPgAgendado() = 0;
+
+  // ---- The round ------------------------------------------------------------------------------------
+
+  // Bet per line (apBet, 1 to 40) and played lines (lineBet: 1, 5, 9, 15 or 25).
+  virtual int GetApBet() const = 0;
+  virtual int GetLineBet() const = 0;
+  // The player's credit in credits.
+  virtual double GetCredito() const = 0;
+  // The game runs on the keyboard cabinet (its screens show their key markers).
+  virtual bool IsKeyboard() const = 0;
+  // The trigger value of a bonus kind won in this round (bonusToCall; 0 without one).
+  virtual int GetBonusToCall(int kind) const = 0;
+
+  // ---- Exits: the screen has closed (its result, if any, is in the pending prize) ------------------
+
+  virtual void ExitMorango() = 0;
+  virtual void ExitDados() = 0;
+  virtual void ExitRoleta() = 0;
+  // n ≠ 0: the pot round found the pumpkin, the pumpkin round opens; 0: back to the game.
+  virtual void ExitCaldeirao(int n) = 0;
+  virtual void ExitDobra() = 0;
+  virtual void ExitTabela() = 0;
+};
+
+}  // namespace bonus

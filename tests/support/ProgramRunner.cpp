@@ -1,0 +1,66 @@
+// Implementation of the program runner: fork, environment, exec; output to temporary files that
+// are read back once the program has ended (no pipe can fill up and stall it).
+#include "support/ProgramRunner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// In the child: output to the two files, the environment, then the program.
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args, const Environment& env,
+                       const fs::path& out, const fs::path& err) {
+  const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (o < 0 || e < 0) _exit(126);
+  ::dup2(o, STDOUT_FILENO);
+  ::dup2(e, STDERR_FILENO);
+  for (const auto& [name, value] : env) {
+    if (value.empty()) ::unsetenv(name.c_str());
+    else ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const Environment& env) {
+  static int runs = 0;
+  const fs::path base = fs::temp_directory_path() /
+                        ("morvane-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+  const fs::path out = base.string() + ".out", err = base.string() + ".err";
+  ProgramResult r;
+  const pid_t pid = ::fork();
+  if (pid == 0) Exec(program, args, env, out, err);
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.code = WEXITSTATUS(status);
+  r.out = ReadAll(out);
+  r.err = ReadAll(err);
+  std::error_code ec;
+  fs::remove(out, ec);
+  fs::remove(err, ec);
+  return r;
+}
+
+}  // namespace testing_support
