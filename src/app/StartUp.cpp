@@ -72,7 +72,11 @@ int StartUpError(const std::string& what) {
 std::optional<std::string> LoadSettings(const Options& o) {
   const std::string named = !o.configPath.empty() ? o.configPath : Env("MORVANE_CONFIG");
   const std::string path = named.empty() ? engine::Config::DefaultPath() : named;
-  if (engine::Config::Load(path) || named.empty()) return std::nullopt;
+  if (engine::Config::Load(path)) {
+    engine::Debug::Log("Settings " + path);
+    return std::nullopt;
+  }
+  if (named.empty()) return std::nullopt;
   return "the settings file " + path + " is missing, unreadable or not a JSON object (docs/CONFIG.md)";
 }
 
@@ -153,6 +157,7 @@ int RunGame(const Options& o) {
   if (auto error = operator_link::SideProblem()) return StartUpError(*error);
   const engine::Settings& settings = engine::Config::Get();
   if (const std::string assets = Env("MORVANE_ASSETS"); !assets.empty()) engine::Resources::SetAssetRoot(assets);
+  engine::Debug::Log("Assets " + engine::Resources::AssetRoot());
 
   bool headless = o.headless || !HasDisplay();
   if (!o.headless && headless) engine::Debug::LogWarning("No display found; running headless");

@@ -15,6 +15,10 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 
+#ifndef MORVANE_SOURCE_DIR
+#define MORVANE_SOURCE_DIR "."
+#endif
+
 namespace engine {
 namespace {
 
@@ -140,6 +144,19 @@ std::string AppInfo::deviceUniqueIdentifier() {
 void AppInfo::SetMachineIdFiles(std::vector<std::string> paths) {
   State().machineIdFiles = std::move(paths);
   State().deviceId.clear();
+}
+
+std::string AppInfo::shareFolder() {
+  static const std::string folder = [] {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const fs::path installed = program.parent_path().parent_path() / "share" / "morvane";
+      if (fs::is_directory(installed / "assets", ec)) return installed.string();
+    }
+    return std::string(MORVANE_SOURCE_DIR);
+  }();
+  return folder;
 }
 
 std::string AppInfo::persistentDataPath() {

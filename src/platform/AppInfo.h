@@ -27,6 +27,10 @@ class AppInfo {
   // Uses this folder as the persistent data folder from now on (tests, tools); "" restores the
   // default.
   static void SetPersistentDataPath(std::string path);
+  // The folder of the program's read-only files (assets/, config/): "<program's folder>/../share/
+  // morvane" when the program is installed with its files there, else the source tree it was built
+  // from. No trailing "/".
+  static std::string shareFolder();
   // The user's desktop folder ($XDG_DESKTOP_DIR or ~/Desktop); not created.
   static std::string desktopPath();
   // The operating system's description, for example "Linux 6.1.0-18-amd64 x86_64".

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AppInfo.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ void Config::Reset() {
 std::string Config::DefaultPath() {
   const char* env = std::getenv("MORVANE_CONFIG");
   if (env && *env) return env;
-  return std::string(MORVANE_SOURCE_DIR) + "/config/morvane.json";
+  return AppInfo::shareFolder() + "/config/morvane.json";
 }
 
 const Settings& Config::Get() { return State().settings; }

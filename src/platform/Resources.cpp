@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/AppInfo.h"
 #include "platform/Log.h"
 
 #ifndef MORVANE_SOURCE_DIR
@@ -34,7 +35,7 @@ struct LoadedTexture {
 };
 
 struct ResourceState {
-  std::string root = MORVANE_SOURCE_DIR "/assets";
+  std::string root = AppInfo::shareFolder() + "/assets";
   std::map<std::string, LoadedTexture, std::less<>> textures;   // by file path
   std::map<std::string, SpritePtr, std::less<>> sprites;        // by resource path
   std::map<std::string, std::vector<SpritePtr>, std::less<>> sheets;
@@ -335,7 +336,7 @@ void DropPictures() {
 
 void Resources::SetAssetRoot(std::string root) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
-  S().root = root.empty() ? MORVANE_SOURCE_DIR "/assets" : std::move(root);
+  S().root = root.empty() ? AppInfo::shareFolder() + "/assets" : std::move(root);
   DropPictures();
   S().problems.clear();
 }

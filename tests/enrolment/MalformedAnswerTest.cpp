@@ -120,8 +120,9 @@ TEST_F(FixedAnswers, APlatformIdentifierShorterThanElevenCharactersIsRefusedBefo
   Confirm("Maria");
   ASSERT_TRUE(Until([] { return PlayerPrefs::HasKey(ol::kDispositivo); }, 5));
   EXPECT_EQ(PlayerPrefs::GetString(ol::kDispositivo), "DEFGHIJK") << "eleven characters are enough";
-  ASSERT_FALSE(Fixed().requests().empty());
-  const auto& registration = Fixed().requests().back();
+  const auto requests = Fixed().requests();
+  ASSERT_FALSE(requests.empty());
+  const auto& registration = requests.back();
   EXPECT_EQ(registration.path, "/cadastrar.php");
   EXPECT_EQ(registration.query.find("idprod")->second, "DEFGHIJK");
   EXPECT_EQ(registration.query.find("ponto")->second, "Sala 9");
