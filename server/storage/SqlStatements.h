@@ -114,16 +114,16 @@ inline constexpr const char* kInsertReading =
     "INSERT INTO readings(device, at, entrada, saida, entrada_virtual, saida_virtual) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
 inline constexpr const char* kSetLastReading = "UPDATE devices SET last_reading = ?2 WHERE id = ?1";
+// Columns of a reading row, in the order ReadReading reads them.
+#define MORVANE_SELECT_READINGS "SELECT id, at, entrada, saida, entrada_virtual, saida_virtual FROM readings "
 inline constexpr const char* kListReadings =
-    "SELECT id, at, entrada, saida, entrada_virtual, saida_virtual FROM readings "
-    "WHERE device = ?1 ORDER BY id DESC LIMIT ?2";
+    MORVANE_SELECT_READINGS "WHERE device = ?1 ORDER BY id DESC LIMIT ?2";
 inline constexpr const char* kLastReadingId =
     "SELECT coalesce(max(id), 0) FROM readings WHERE device = ?1";
-inline constexpr const char* kReadingById =
-    "SELECT id, at, entrada, saida, entrada_virtual, saida_virtual FROM readings WHERE id = ?1";
+inline constexpr const char* kReadingById = MORVANE_SELECT_READINGS "WHERE id = ?1";
 inline constexpr const char* kFirstReadingAfter =
-    "SELECT id, at, entrada, saida, entrada_virtual, saida_virtual FROM readings "
-    "WHERE device = ?1 AND id > ?2 ORDER BY id LIMIT 1";
+    MORVANE_SELECT_READINGS "WHERE device = ?1 AND id > ?2 ORDER BY id LIMIT 1";
+#undef MORVANE_SELECT_READINGS
 
 inline constexpr const char* kFindParameterSet = "SELECT version FROM parameter_sets WHERE device = ?1";
 inline constexpr const char* kParameterValues =
@@ -160,14 +160,13 @@ inline constexpr const char* kSaveClaimTime =
 
 inline constexpr const char* kInsertLog =
     "INSERT INTO logs(device, platform, version, text, at) VALUES(?1, ?2, ?3, ?4, ?5)";
-inline constexpr const char* kListLogs =
-    "SELECT id, device, platform, version, length(CAST(text AS BLOB)), at FROM logs "
-    "ORDER BY id DESC LIMIT ?1";
+// Columns of a log header, in the order ReadLogHeader reads them.
+#define MORVANE_SELECT_LOG_HEADER "SELECT id, device, platform, version, length(CAST(text AS BLOB)), at"
+inline constexpr const char* kListLogs = MORVANE_SELECT_LOG_HEADER " FROM logs ORDER BY id DESC LIMIT ?1";
 inline constexpr const char* kListLogsOfDevice =
-    "SELECT id, device, platform, version, length(CAST(text AS BLOB)), at FROM logs WHERE device = ?2 "
-    "ORDER BY id DESC LIMIT ?1";
-inline constexpr const char* kFindLog =
-    "SELECT id, device, platform, version, length(CAST(text AS BLOB)), at, text FROM logs WHERE id = ?1";
+    MORVANE_SELECT_LOG_HEADER " FROM logs WHERE device = ?2 ORDER BY id DESC LIMIT ?1";
+inline constexpr const char* kFindLog = MORVANE_SELECT_LOG_HEADER ", text FROM logs WHERE id = ?1";
+#undef MORVANE_SELECT_LOG_HEADER
 
 inline constexpr const char* kFindState = "SELECT value FROM server_state WHERE key = ?1";
 inline constexpr const char* kSaveState =

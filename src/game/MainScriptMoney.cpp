@@ -41,9 +41,6 @@ constexpr int kPremioPorNivel = 30;
 // Preference keys read here that the machine store does not own.
 constexpr const char* kNivel = "nivel";
 constexpr const char* kCountry = "Country";
-// Meter indices of the store.
-constexpr int kMeterEntrada = 0;
-constexpr int kMeterPremio = 3;
 
 // The notice of the maximum credit: its object, routine and texts.
 constexpr const char* kAvisoName = "TextAviso";
@@ -63,10 +60,13 @@ int SumWithoutWrap(long long a, long long b, const char* what) {
 }
 
 // A pool's award in credits (whole money units × 100), or nullopt for a pool that is not a
-// finite, non-negative amount.
-std::optional<long long> PoolAward(float value) {
+// finite, non-negative amount or whose award the pending credits (prize and held rewards) could
+// not add up with in an int.
+std::optional<int> PoolAward(float value, long long pending) {
   if (!std::isfinite(value) || value < 0) return std::nullopt;
-  return static_cast<long long>(std::trunc(static_cast<double>(value))) * kCreditsPerUnit;
+  const double award = std::trunc(static_cast<double>(value)) * kCreditsPerUnit;  // exact: whole numbers
+  if (award > static_cast<double>(INT_MAX - pending)) return std::nullopt;
+  return static_cast<int>(award);
 }
 
 // The value a single-precision pool shows, as a double ("0.005", not "0.004999999888").
@@ -375,7 +375,7 @@ void MainScript::OpenPayout() {
 }
 
 void MainScript::ConfirmPayout() {
-  dbase->SetLeitura(1, static_cast<int>(credito));
+  dbase->SetLeitura(kMeterSaida, static_cast<int>(credito));
   RequestReadingsUpload();
   dbase->SetCredito(0);
   credito = 0;
@@ -421,14 +421,14 @@ void MainScript::PagaAcumulado() {
 
 void MainScript::AwardPool(int pool) {
   float& value = pool == 0 ? acumMin : pool == 1 ? acumMed : acumMax;
-  const std::optional<long long> award = PoolAward(value);
-  if (!award || *award > INT_MAX - static_cast<long long>(premio) - recompensaRetida) {
+  const std::optional<int> award = PoolAward(value, static_cast<long long>(premio) + recompensaRetida);
+  if (!award) {
     // The pool keeps its value (nothing is lost) and the release order stays for a later spin.
     engine::Debug::LogError("Acumulado " + std::to_string(pool + 1) + " de " + CreditText(value) +
                             " nao pago: o premio pendente nao o comporta");
     return;
   }
-  IncreasePremio(static_cast<int>(*award));
+  IncreasePremio(*award);
   StoreCredito();
   const double initial = pool == 0 ? dbase->Acum1Ini() : pool == 1 ? dbase->Acum2Ini() : dbase->Acum3Ini();
   dbase->SetAcumulado(pool, initial);
@@ -450,13 +450,14 @@ Routine MainScript::SaiAcumuladoMin() { return SaiAcumulado(0); }
 Routine MainScript::SaiAcumulado(int pool) {
   float& value = pool == 0 ? acumMin : pool == 1 ? acumMed : acumMax;
   const double initial = pool == 0 ? dbase->Acum1Ini() : pool == 1 ? dbase->Acum2Ini() : dbase->Acum3Ini();
-  const std::optional<long long> award = PoolAward(value);  // a pool pays whole money units only
-  if (!award || *award > INT_MAX - static_cast<long long>(premio) - recompensaRetida) {
+  // A pool pays whole money units only.
+  const std::optional<int> award = PoolAward(value, static_cast<long long>(premio) + recompensaRetida);
+  if (!award) {
     engine::Debug::LogError("Acumulado " + std::to_string(pool + 1) + " de " + CreditText(value) +
                             " nao pago: o credito nao o comporta");
     co_return;
   }
-  const int prize = static_cast<int>(*award);
+  const int prize = *award;
   if (!CreditLimit::Fits(credito, prize)) {
     // No room below the maximum: the award waits as the pending prize and is booked when collected.
     value = static_cast<float>(initial);

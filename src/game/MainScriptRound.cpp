@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "store/Database.h"
+#include "store/StoreKeys.h"
 #include "store/Variaveis.h"
 
 using engine::Routine;
@@ -81,7 +82,7 @@ void MainScript::StartRound() {
   LimpaLinhas();
   AnimaRolos();
   StoreCredito();
-  dbase->SetLeitura(2, bet);
+  dbase->SetLeitura(kMeterAposta, bet);
   dbase->IncreaseApostado(bet);
   for (int id = 1; id <= 4; ++id)
     dbase->SetAcumefect(id, dbase->GetAcumefect(id) + dbase->acupor / 100.0 * bet);

@@ -14,13 +14,6 @@
 using engine::Debug;
 using engine::PlayerPrefs;
 
-namespace {
-
-// Index of the prize meter ("premio") of the store.
-constexpr int kMeterPremio = 3;
-
-}  // namespace
-
 WatchDog* WatchDog::instance = nullptr;
 
 WatchDog::WatchDog() = default;

@@ -58,12 +58,9 @@ void ServerRoutines::HandleCommand(op::AnswerReader& answer) {
 }
 
 bool ServerRoutines::CountCycle() {
-  if (HeldCredit() > 0) {
-    fields_.lastSync += kSyncStep;
-    return true;
-  }
-  fields_.lastActivity += kIdleStep;
   fields_.lastSync += kSyncStep;
+  if (HeldCredit() > 0) return true;
+  fields_.lastActivity += kIdleStep;
   if (fields_.lastActivity >= kIdleLimit && rules_.idleScene) return !LeaveFor(rules_.idleScene);
   return true;
 }

@@ -137,18 +137,14 @@ bool PngNaturalSize(const std::string& bytes, float& width, float& height) {
   return width > 0 && height > 0;
 }
 
-bool EndsWith(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Why an SVG file was cut short, or "". A rasteriser draws what it has read of such a file
 // without a word, which shows as a blank or half-drawn picture. (The window's PNG and JPEG
 // decoders refuse a cut file by themselves.)
 std::string CutShort(const std::string& file, const std::string& bytes) {
-  if (!EndsWith(file, ".svg")) return "";
+  if (!file.ends_with(".svg")) return "";
   size_t end = bytes.find_last_not_of(" \t\r\n");
   std::string text = bytes.substr(0, end == std::string::npos ? 0 : end + 1);
-  if (EndsWith(text, "</svg>")) return "";
+  if (text.ends_with("</svg>")) return "";
   size_t root = text.find("<svg");
   size_t rootEnd = root == std::string::npos ? root : text.find('>', root);
   if (rootEnd != std::string::npos && text[rootEnd - 1] == '/' && rootEnd + 1 == text.size()) return "";
@@ -158,9 +154,7 @@ std::string CutShort(const std::string& file, const std::string& bytes) {
 // Size from the file itself, for backends that report none (headless).
 void FileNaturalSize(const std::string& file, const std::string& bytes, int& width, int& height) {
   float w = 0, h = 0;
-  bool ok = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0
-                ? PngNaturalSize(bytes, w, h)
-                : SvgNaturalSize(bytes, w, h);
+  bool ok = file.ends_with(".png") ? PngNaturalSize(bytes, w, h) : SvgNaturalSize(bytes, w, h);
   if (ok) {
     width = static_cast<int>(w + 0.5f);
     height = static_cast<int>(h + 0.5f);

@@ -118,6 +118,8 @@ void SceneManager::Register(std::string name, Builder builder) {
   S().builders[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::UnregisterAll() { S().builders.clear(); }
+
 bool SceneManager::IsRegistered(std::string_view name) {
   return S().builders.find(name) != S().builders.end();
 }

@@ -48,6 +48,8 @@ class SceneManager {
   using Builder = std::function<void(Scene&)>;
   // Registers the builder of a scene name (replaces an earlier one).
   static void Register(std::string name, Builder builder);
+  // Forgets every registered builder (a test starts from none; loaded scenes stay).
+  static void UnregisterAll();
   // True when a builder is registered under name.
   static bool IsRegistered(std::string_view name);
   // Asks for a scene load at the end of the frame: Single replaces every loaded scene (objects

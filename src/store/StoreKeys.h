@@ -22,6 +22,8 @@ inline constexpr const char* kAposta = "aposta";
 inline constexpr const char* kPremio = "premio";
 // Meter keys by meter index 0 to 3.
 inline constexpr std::array<const char*, 4> kMeterKeys = {kEntrada, kSaida, kAposta, kPremio};
+// Meter indices (Database::SetLeitura and kMeterKeys).
+inline constexpr int kMeterEntrada = 0, kMeterSaida = 1, kMeterAposta = 2, kMeterPremio = 3;
 // Money in accumulated before the last virtual reset.
 inline constexpr const char* kOldEntrada = "old_entrada";
 // Money out accumulated before the last virtual reset.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <random>
 
 #include "free_play/checkUpdateScript.h"
 #include "operator_link/enrolment/DeviceIdentifier.h"
@@ -21,6 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/TextElement.h"
 #include "scenes/SceneRegistry.h"
+#include "support/InProcessOperatorServer.h"
 
 namespace enrolment_test {
 
@@ -42,31 +42,16 @@ const std::string& ResetPasswordHash() {
   return hash;
 }
 
-TempFolder::TempFolder() {
-  path_ = std::filesystem::temp_directory_path() /
-          ("morvane-enrolment-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 StandInServer::StandInServer(const std::string& dbPath) {
   morvane_server::ServerSettings settings;
   settings.listen = "127.0.0.1:0";
   settings.threads = 4;
   settings.accounts = {{kOperator, kPassword, {"Sala 1", "Sala 2"}}, {"freeplay", "freeplay", {"Online"}}};
   store_ = std::make_unique<morvane_server::SqliteStore>(dbPath);
-  morvane_server::OperatorServer::Options options;
-  options.log = [this](const std::string& line) {
+  server_ = testing_support::StartOperatorServer(*store_, settings, [this](const std::string& line) {
     std::lock_guard lock(mutex_);
     log_.push_back(line);
-  };
-  server_ = std::make_unique<morvane_server::OperatorServer>(*store_, settings, options);
-  server_->Bind(settings.listen);
-  server_->Start();
+  }, settings.listen);
 }
 
 StandInServer::~StandInServer() {

@@ -22,6 +22,7 @@
 #include "server/storage/SqliteStore.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace enrolment_test {
 
@@ -32,18 +33,7 @@ inline constexpr const char* kPassword = "segredo";
 inline constexpr const char* kResetPassword = "chave do operador";
 const std::string& ResetPasswordHash();
 
-// A temporary folder, removed with everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 // The stand-in operator server with its log of requests.
 class StandInServer {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "infrastructure/LifeCycle.h"
@@ -20,29 +19,11 @@
 #include "platform/Engine.h"
 #include "platform/Http.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace lifecycle_testing {
 
-// A temporary folder, removed with everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("morvane-lifecycle-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 // Environment variables changed for the life of the object (an empty value removes one).
 class ScopedEnvironment {

@@ -18,6 +18,7 @@
 #include "server/OperatorServer.h"
 #include "server/storage/SqliteStore.h"
 #include "support/CaseName.h"
+#include "support/InProcessOperatorServer.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -37,11 +38,8 @@ class StandInServer {
     morvane_server::ServerSettings settings;
     settings.listen = "127.0.0.1:0";
     settings.threads = 2;
-    morvane_server::OperatorServer::Options options;
-    options.log = [](const std::string&) {};  // its request log is not what these tests read
-    server_ = std::make_unique<morvane_server::OperatorServer>(store_, settings, options);
-    server_->Bind(settings.listen);
-    server_->Start();
+    // its request log is not what these tests read
+    server_ = testing_support::StartOperatorServer(store_, settings, [](const std::string&) {}, settings.listen);
   }
   std::string base() const { return server_->baseUrl(); }
   // Every upload the server kept, oldest first, with its text.

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "game/MainScript.h"
@@ -29,7 +27,9 @@
 #include "server/storage/SqliteStore.h"
 #include "store/Variaveis.h"
 #include "support/EngineFixture.h"
+#include "support/InProcessOperatorServer.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace link_test {
 
@@ -39,25 +39,7 @@ using engine::PlayerPrefs;
 inline constexpr const char* kDevice = "AB12CD34";
 inline constexpr const char* kOperator = "operador";
 
-// A temporary folder, removed with everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("morvane-link-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 // Runs frames, letting the network work between two of them, until done() holds or maxSeconds of
 // engine time pass; returns done().
@@ -188,12 +170,7 @@ class LinkTest : public testing_support::EngineTest {
     settings.threads = 4;
     settings.accounts = {{kOperator, "morvane", {"Sala 1"}}};
     if (!store) store = std::make_unique<morvane_server::SqliteStore>(*folder / "server.db");
-    morvane_server::OperatorServer::Options options;
-    options.log = [](const std::string&) {};
-    options.logRequests = false;
-    server = std::make_unique<morvane_server::OperatorServer>(*store, settings, options);
-    server->Bind(listen);
-    server->Start();
+    server = testing_support::StartOperatorServer(*store, settings, [](const std::string&) {}, listen);
   }
 
   // Enrols the device through the server's registration request, then stores the identity the

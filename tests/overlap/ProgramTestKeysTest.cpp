@@ -2,8 +2,6 @@
 // the idle game screen and then dumps the loaded objects: with the shipped settings no bonus scene
 // is there; with the settings file the screenshot scripts use (docs/scripts/test-keys.json) the
 // key's bonus is.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,28 +14,15 @@
 
 #include "OverlapFixture.h"
 #include "platform/Json.h"
+#include "support/ProgramRunner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program next to this test with these arguments; returns its exit status.
-int RunProgram(const std::vector<std::string>& args) {
-  const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "morvane").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const int devnull = open("/dev/null", O_WRONLY);
-    dup2(devnull, STDOUT_FILENO);
-    dup2(devnull, STDERR_FILENO);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the program next to this test with these arguments to its end.
+testing_support::ProgramResult RunProgram(const std::vector<std::string>& args) {
+  return testing_support::RunProgram((fs::read_symlink("/proc/self/exe").parent_path() / "morvane").string(), args);
 }
 
 // The screens over the game (bonus games, double-up, pay table) in a dump of the loaded objects.
@@ -68,9 +53,9 @@ class ProgramTestKeysTest : public ::testing::Test {
     const fs::path script = dir_ / "keys.txt", dump = dir_ / "objects.json";
     fs::remove(dump);
     std::ofstream(script) << "at 1 key " << key << "\nat 3 dump " << dump.string() << "\nat 3.5 quit\n";
-    const int status = RunProgram({"--headless", "--prefs", ":memory:", "--config", config, "--run-for", "10",
-                                   "--input-script", script.string()});
-    EXPECT_EQ(status, 0);
+    const testing_support::ProgramResult run = RunProgram(
+        {"--headless", "--prefs", ":memory:", "--config", config, "--run-for", "10", "--input-script", script.string()});
+    EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(fs::exists(dump)) << "the script's dump was not written";
     return ScreensIn(dump);
   }

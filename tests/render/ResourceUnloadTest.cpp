@@ -11,6 +11,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "support/ForwardingBackend.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -23,33 +24,16 @@ struct Freed {
   std::vector<SoundId> sounds;
 };
 
-class FreeingBackend : public Backend {
+class FreeingBackend : public ForwardingBackend {
  public:
   explicit FreeingBackend(Freed* freed) : freed_(freed) {}
-  bool Open(const WindowOptions& o) override { return inner_->Open(o); }
-  void Close() override { inner_->Close(); }
-  bool IsHeadless() const override { return true; }
-  double Now() const override { return inner_->Now(); }
-  void PaceFrame(double s) override { inner_->PaceFrame(s); }
-  bool PollEvents() override { return inner_->PollEvents(); }
-  void Present(const DrawList& l) override { inner_->Present(l); }
-  TextureId LoadTexture(const std::string& p, int& w, int& h) override { return inner_->LoadTexture(p, w, h); }
-  TextureId LoadTextureFromMemory(const std::vector<uint8_t>& b, int& w, int& h) override {
-    return inner_->LoadTextureFromMemory(b, w, h);
-  }
   void UnloadTexture(TextureId t) override { freed_->textures.push_back(t); }
-  SoundId CreateSound(const std::vector<int16_t>& s, int rate) override { return inner_->CreateSound(s, rate); }
   void UnloadSound(SoundId s) override {
     freed_->sounds.push_back(s);
-    inner_->UnloadSound(s);
+    ForwardingBackend::UnloadSound(s);
   }
-  PlaybackId PlaySound(SoundId s, float v) override { return inner_->PlaySound(s, v); }
-  void StopSound(PlaybackId p) override { inner_->StopSound(p); }
-  bool IsSoundPlaying(PlaybackId p) const override { return inner_->IsSoundPlaying(p); }
-  bool SaveScreenshot(const std::string& p) override { return inner_->SaveScreenshot(p); }
 
  private:
-  std::unique_ptr<Backend> inner_ = MakeHeadlessBackend();
   Freed* freed_;
 };
 

@@ -21,6 +21,8 @@ class EngineTest : public ::testing::Test {
     engine::PlayerPrefs::Open(":memory:");
     engine::PlayerPrefs::DeleteAll();
     engine::Engine::Init();
+    // Scenes registered by an earlier test of the same process must not open in this one.
+    engine::SceneManager::UnregisterAll();
     engine::Application::SetTargetFrameRate(40);
     logs.clear();  // the test's log starts here
   }

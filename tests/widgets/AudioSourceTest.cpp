@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/AudioSource.h"
+#include "support/ForwardingBackend.h"
 #include "widgets/WidgetFixture.h"
 
 using namespace engine;
@@ -12,24 +13,10 @@ namespace {
 
 // The headless backend, also keeping every sound it is asked to play (playing k is the k-th sound
 // played, from 1) and every playing it is asked to stop.
-class RecordingBackend : public Backend {
+class RecordingBackend : public ForwardingBackend {
  public:
   explicit RecordingBackend(std::vector<std::pair<SoundId, float>>* played, std::vector<PlaybackId>* stopped = nullptr)
       : played_(played), stopped_(stopped) {}
-  bool Open(const WindowOptions& o) override { return inner_->Open(o); }
-  void Close() override { inner_->Close(); }
-  bool IsHeadless() const override { return true; }
-  double Now() const override { return inner_->Now(); }
-  void PaceFrame(double s) override { inner_->PaceFrame(s); }
-  bool PollEvents() override { return inner_->PollEvents(); }
-  void Present(const DrawList& l) override { inner_->Present(l); }
-  TextureId LoadTexture(const std::string& p, int& w, int& h) override { return inner_->LoadTexture(p, w, h); }
-  TextureId LoadTextureFromMemory(const std::vector<uint8_t>& b, int& w, int& h) override {
-    return inner_->LoadTextureFromMemory(b, w, h);
-  }
-  void UnloadTexture(TextureId t) override { inner_->UnloadTexture(t); }
-  SoundId CreateSound(const std::vector<int16_t>& s, int rate) override { return inner_->CreateSound(s, rate); }
-  void UnloadSound(SoundId s) override { inner_->UnloadSound(s); }
   PlaybackId PlaySound(SoundId sound, float volume) override {
     played_->push_back({sound, volume});
     return static_cast<PlaybackId>(played_->size());
@@ -40,10 +27,8 @@ class RecordingBackend : public Backend {
   bool IsSoundPlaying(PlaybackId p) const override {
     return p > 0 && (!stopped_ || std::find(stopped_->begin(), stopped_->end(), p) == stopped_->end());
   }
-  bool SaveScreenshot(const std::string& p) override { return inner_->SaveScreenshot(p); }
 
  private:
-  std::unique_ptr<Backend> inner_ = MakeHeadlessBackend();
   std::vector<std::pair<SoundId, float>>* played_;
   std::vector<PlaybackId>* stopped_;
 };
