@@ -105,7 +105,15 @@ class BotRunTest : public testing_support::EngineTest {
   void Book() {
     if (lastEFix_ > 0 && main->eFix <= 0) entered_ += static_cast<long long>(lastEFix_);
     lastEFix_ = main->eFix;
-    if (payoutOpen_ && !main->sPgt && main->credito == 0) paidOut_ += creditWhileOpen_;
+    // A confirmed pay-out closes the screen and pays the whole credit it showed; a credit entry
+    // applied in the same frame may already stand in the credit, so the closing is told from a
+    // cancel by the money-out meter, which must have grown by exactly that credit.
+    const long long saida = PlayerPrefs::GetInt("saida", 0);
+    if (payoutOpen_ && !main->sPgt && saida != lastSaida_) {
+      EXPECT_EQ(saida - lastSaida_, creditWhileOpen_) << "the money-out meter books the credit paid out";
+      paidOut_ += creditWhileOpen_;
+    }
+    lastSaida_ = saida;
     payoutOpen_ = main->sPgt;
     creditWhileOpen_ = static_cast<long long>(main->credito);
   }
@@ -118,6 +126,7 @@ class BotRunTest : public testing_support::EngineTest {
   double lastEFix_ = 0;
   bool payoutOpen_ = false;
   long long creditWhileOpen_ = 0;
+  long long lastSaida_ = -1;  // the money-out meter after the last frame (-1: not read yet)
 };
 
 TEST_F(BotRunTest, RandomKeysAndTapsEverywhereNeitherCrashNorMoveMoneyWrongly) {
