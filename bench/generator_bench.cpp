@@ -3,6 +3,9 @@
 // alone, the random source, and a whole GeneratorNew2::Generate with the machine store in memory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+
 #include "generator/GeneratorNew2.h"
 #include "infrastructure/base/RandomSource.h"
 #include "generator/SpinKernel.h"
@@ -21,6 +24,35 @@ long long Checksum(const slotmath::SpinTotals& t) {
   return t.nBonus + t.records + t.ctrba + t.ctrbb + t.ctrbc + t.ctrbd + t.combos + t.saiuac1 +
          t.saiuac2 + t.saiuac3;
 }
+
+// The first spin of a process, which is the first spin of a game scene: a generator made and
+// initialised, then one Generate, each timed once. The tables the spins share are built when a
+// generator is made, so the first spin costs about as much as any other. Meaningful only as the
+// first thing the process does: run it alone (--benchmark_filter=FirstSpin).
+void BM_FirstSpinOfTheProcess(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  engine::Debug::SetEcho(false);
+  engine::PlayerPrefs::Open(":memory:");
+  engine::PlayerPrefs::SetInt("entrada", 100000);
+  engine::PlayerPrefs::SetInt("dificul", 40);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    auto gen = std::make_unique<GeneratorNew2>();
+    gen->Init(42);
+    const auto made = Clock::now();
+    gen->Generate(1, 25, 1000);
+    const auto spun = Clock::now();
+    gen->Generate(1, 25, 1000);
+    const auto spunAgain = Clock::now();
+    benchmark::DoNotOptimize(gen->nBonus);
+    state.counters["make_ms"] = ms(made - start);
+    state.counters["first_spin_ms"] = ms(spun - made);
+    state.counters["second_spin_ms"] = ms(spunAgain - spun);
+  }
+  engine::PlayerPrefs::Close();
+}
+BENCHMARK(BM_FirstSpinOfTheProcess)->Iterations(1);
 
 void DrawAndEvaluate(benchmark::State& state, BandSet set, int aposta, int linhas) {
   const SpinKernel& kernel = SpinKernel::Get();

@@ -1,5 +1,6 @@
 // Cost of the preference store's end-of-frame commit on a real file: a frame that changes three
-// keys (one durable transaction), a frame that changes nothing, and a cached read.
+// keys (one durable transaction), a frame that changes nothing; and a cached read and write by
+// name and through a resolved key (PlayerPrefs::PrefKey).
 // Run: build/<dir>/bench_prefs_bench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -62,5 +63,31 @@ void BM_GetInt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt("key150"));
 }
 BENCHMARK(BM_GetInt);
+
+// The writes and reads of every spin: by name, and through a resolved key.
+void BM_SetIntByName(benchmark::State& state) {
+  TempStore store;
+  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  int i = 0;
+  for (auto _ : state) PlayerPrefs::SetInt("key150", ++i);
+}
+BENCHMARK(BM_SetIntByName);
+
+void BM_GetIntByHandle(benchmark::State& state) {
+  TempStore store;
+  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  const PlayerPrefs::PrefKey key{"key150"};
+  for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt(key));
+}
+BENCHMARK(BM_GetIntByHandle);
+
+void BM_SetIntByHandle(benchmark::State& state) {
+  TempStore store;
+  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  const PlayerPrefs::PrefKey key{"key150"};
+  int i = 0;
+  for (auto _ : state) PlayerPrefs::SetInt(key, ++i);
+}
+BENCHMARK(BM_SetIntByHandle);
 
 }  // namespace

@@ -27,26 +27,6 @@ int Report(Terminal& t, const ActionResult& result) {
   return result.ok ? 0 : 1;
 }
 
-// Prints rows as columns padded to the widest cell (widths in UTF-8 code points).
-void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
-  auto width = [](const std::string& s) {
-    std::size_t n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-  };
-  std::vector<std::size_t> widths;
-  for (const auto& row : rows)
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (widths.size() <= i) widths.push_back(0);
-      widths[i] = std::max(widths[i], width(row[i]));
-    }
-  for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i)
-      out << row[i] << (i + 1 < row.size() ? std::string(widths[i] - width(row[i]) + 2, ' ') : "");
-    out << "\n";
-  }
-}
-
 std::vector<std::string> DeviceRow(const Device& d, Seconds now) {
   const auto& r = d.lastReading;
   return {d.id, d.owner, d.location, d.nick, d.on ? "ON" : "OFF",
@@ -248,6 +228,25 @@ void AddVersionCommand(CLI::App& admin, AdminAction& chosen) {
 }
 
 }  // namespace
+
+void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+  auto width = [](const std::string& s) {
+    std::size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows)
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (widths.size() <= i) widths.push_back(0);
+      widths[i] = std::max(widths[i], width(row[i]));
+    }
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      out << row[i] << (i + 1 < row.size() ? std::string(widths[i] - width(row[i]) + 2, ' ') : "");
+    out << "\n";
+  }
+}
 
 std::string ReadPassword(Terminal& terminal, const char* prompt) {
   const bool tty = &terminal.in == &std::cin && isatty(STDIN_FILENO);

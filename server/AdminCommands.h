@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -28,5 +30,8 @@ void AddAdminCommands(CLI::App& admin, AdminAction& chosen);
 
 // Reads a password: the first line of `in` (no echo when it is a terminal); "" at end of input.
 std::string ReadPassword(Terminal& terminal, const char* prompt);
+
+// Prints rows as columns padded to the widest cell (widths in UTF-8 code points).
+void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace morvane_server

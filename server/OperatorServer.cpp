@@ -12,6 +12,8 @@
 
 #include "server/HttpReply.h"
 #include "server/ProtocolRoutes.h"
+#include "server/ranking/RankingRoutes.h"
+#include "server/freeplay/FreePlayRoutes.h"
 
 namespace morvane_server {
 namespace {
@@ -66,8 +68,13 @@ OperatorServer::OperatorServer(OperatorStore& store, ServerSettings settings, Op
       admin_(store, settings_, options_.clock),
       service_(store, settings_, options_.clock),
       console_(admin_, options_.clock, options_.log),
+      rankingStore_(std::make_unique<RankingStore>(options_.rankingDatabase)),
+      ranking_(std::make_unique<RankingService>(*rankingStore_, store,
+                                                RankingSchedule(settings_.rankingCountdownSeconds), options_.clock,
+                                                options_.log, options_.drawPicker)),
       http_(std::make_unique<httplib::Server>()) {
   admin_.CreateMissingAccounts();
+  console_.AttachRanking(*ranking_);
   Configure();
 }
 
@@ -108,6 +115,8 @@ void OperatorServer::Configure() {
       log(LoggedRequestLine(req) + " -> " + std::to_string(res.status));
     });
   MountProtocolRoutes(*http_, service_);
+  MountFreePlayRoutes(*http_, options_.clock, settings_.makerSite);
+  MountRankingRoutes(*http_, *ranking_, settings_.rankingBase);
   console_.Mount(*http_);
 }
 

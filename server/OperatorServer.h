@@ -1,5 +1,6 @@
-// The stand-in operator server as one object: the device's protocol routes, the web console at
-// /admin/ and the request log, on cpp-httplib over one OperatorStore. Connections are closed after
+// The stand-in operator server as one object: the device's protocol routes, the ranking server's
+// routes (server/ranking/), the web console at /admin/ and the request log, on cpp-httplib over one
+// OperatorStore. Connections are closed after
 // each answer: a thousand devices polling every 5 s would otherwise each hold a worker thread with
 // an idle connection. Tests start it in-process on a free port; the program morvane-server runs it.
 #pragma once
@@ -12,6 +13,7 @@
 #include "server/ProtocolService.h"
 #include "server/ServerSettings.h"
 #include "server/console/AdminConsole.h"
+#include "server/ranking/RankingService.h"
 #include "server/storage/OperatorStore.h"
 
 namespace httplib {
@@ -34,6 +36,10 @@ class OperatorServer {
     Clock clock = SystemClock();
     LogSink log = StandardErrorLog();
     bool logRequests = true;  // one line per request (passwords hidden)
+    // The ranking tables' file (the server's store file in service; ":memory:" = throwaway).
+    std::string rankingDatabase = ":memory:";
+    // Draws the jackpot room's winners; empty = libsodium's randombytes_uniform.
+    UniformPicker drawPicker;
   };
 
   // Builds the routes; creates the settings' accounts that the store lacks.
@@ -59,6 +65,7 @@ class OperatorServer {
   // "http://<host>:<port>/", the base address a device is given.
   std::string baseUrl() const;
   Administration& administration() { return admin_; }
+  RankingService& ranking() { return *ranking_; }
 
  private:
   void Configure();
@@ -68,6 +75,8 @@ class OperatorServer {
   Administration admin_;
   ProtocolService service_;
   AdminConsole console_;
+  std::unique_ptr<RankingStore> rankingStore_;
+  std::unique_ptr<RankingService> ranking_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
   std::string host_;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -98,6 +99,17 @@ void ReadDefaultParameters(const Reader& r, ServerSettings& s) {
   }
 }
 
+// A base path of the ranking routes: "name/" or "a/b/", letters, digits, "-", "_" and ".".
+std::string CheckRankingBase(const std::string& base) {
+  if (base.empty() || base.back() != '/' || base.front() == '/' || base.find("//") != std::string::npos)
+    return "deve ser um caminho como \"ranking/\" (sem \"/\" no início, com \"/\" no fim)";
+  for (char c : base)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("-_./").find(c) == std::string_view::npos)
+      return "aceita só letras, dígitos, \"-\", \"_\", \".\" e \"/\"";
+  if (base.rfind("admin/", 0) == 0) return "não pode ficar sob \"admin/\", o caminho do console";
+  return "";
+}
+
 }  // namespace
 
 ServerSettings ParseServerSettings(std::string_view text, std::string_view origin) {
@@ -111,10 +123,14 @@ ServerSettings ParseServerSettings(std::string_view text, std::string_view origi
   r.String("adminPassword", s.adminPassword);
   r.String("adminPasswordHash", s.adminPasswordHash);
   r.String("releaseVersion", s.releaseVersion);
+  r.String("makerSite", s.makerSite);
   r.Bool("newDevicesOn", s.newDevicesOn);
   r.Whole("maxCreditUnits", s.maxCreditUnits, 1, 20'000'000);  // N x 100 credits fits 32 bits
   r.Whole("threads", s.threads, 1, 256);
   r.Whole("sessionHours", s.sessionHours, 1, 24 * 30);
+  r.String("rankingBase", s.rankingBase);
+  if (const auto why = CheckRankingBase(s.rankingBase); !why.empty()) r.Fail("rankingBase", why);
+  r.Whole("rankingCountdownSeconds", s.rankingCountdownSeconds, 60, 86400);
   ReadAccounts(r, s);
   ReadDefaultParameters(r, s);
   if (!s.adminPassword.empty())

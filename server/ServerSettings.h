@@ -48,6 +48,14 @@ struct ServerSettings {
   // The parameter set a new device gets, by field name ("dificul" -> "85"); fields not named keep
   // the built-in defaults of DefaultParameterValues().
   std::map<std::string, std::string> defaultParameters;
+  // Base path of the ranking server's routes, ending with "/" (docs/RANKING-SERVER.md). Default "ranking/".
+  std::string rankingBase = "ranking/";
+  // Length of a tournament period's count-down in seconds, 60 to 86400; the waiting phase after it
+  // is always 180 s. Default 720 (a period every 15 minutes).
+  std::int64_t rankingCountdownSeconds = 720;
+  // Folder of the maker's web site served under /play/ (the cross-promotion record and picture).
+  // Default "" = server/freeplay/site of the source tree.
+  std::string makerSite;
 };
 
 // Reads the settings file; throws SettingsError.

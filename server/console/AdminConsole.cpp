@@ -10,6 +10,7 @@
 #include "server/console/ConsolePages.h"
 #include "server/console/ConsoleStyle.h"
 #include "server/console/DevicePages.h"
+#include "server/console/RankingPage.h"
 
 namespace morvane_server {
 namespace {
@@ -287,6 +288,10 @@ void AdminConsole::MountOthers(httplib::Server& http) {
   Action(http, "/admin/operators/location", [this](const httplib::Request& req, httplib::Response& res, const SessionView& s) {
     Finish(res, s, admin_.AddLocation(Param(req, "name"), Param(req, "location")), "/admin/operators");
   });
+  if (ranking_)
+    Page(http, "/admin/ranking", [this](const httplib::Request&, httplib::Response& res, const SessionView& s) {
+      SendHtml(res, 200, pages::RankingPage(MakeFrame("Torneio", "ranking", s, kRefreshSeconds), ranking_->Overview()));
+    });
   Page(http, "/admin/version", [this](const httplib::Request&, httplib::Response& res, const SessionView& s) {
     SendHtml(res, 200, pages::VersionPage(MakeFrame("Versão publicada", "version", s), admin_.ReleaseVersion()));
   });

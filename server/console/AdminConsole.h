@@ -10,6 +10,7 @@
 #include "server/Administration.h"
 #include "server/console/ConsoleSessions.h"
 #include "server/console/Html.h"
+#include "server/ranking/RankingService.h"
 
 namespace httplib {
 class Server;
@@ -27,6 +28,9 @@ class AdminConsole {
   // The console checks logins against the settings' adminPasswordHash, or else a hash made at
   // start of adminPassword; with neither, every /admin/ page answers 503.
   AdminConsole(Administration& admin, Clock clock, LogSink log);
+
+  // Shows the ranking server's page (/admin/ranking); call before Mount.
+  void AttachRanking(RankingService& ranking) { ranking_ = &ranking; }
 
   // Mounts the console's routes.
   void Mount(httplib::Server& http);
@@ -61,6 +65,7 @@ class AdminConsole {
   LogSink log_;
   std::string passwordHash_;
   ConsoleSessions sessions_;
+  RankingService* ranking_ = nullptr;
 };
 
 }  // namespace morvane_server

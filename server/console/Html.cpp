@@ -16,6 +16,7 @@ struct NavEntry {
 
 constexpr NavEntry kNav[] = {{"devices", "/admin/", "Dispositivos"},
                              {"logs", "/admin/logs", "Registros"},
+                             {"ranking", "/admin/ranking", "Torneio"},
                              {"operators", "/admin/operators", "Operadores"},
                              {"version", "/admin/version", "Versão"}};
 

@@ -1,65 +1,11 @@
 // The operator server's store in one SQLite file.
 #include "server/storage/SqliteStore.h"
 
-#include <sqlite3.h>
-
 #include "server/storage/SqlStatements.h"
+#include "server/storage/SqliteFile.h"
 
 namespace morvane_server {
 namespace {
-
-[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
-  throw StoreError(what + ": " + (db ? sqlite3_errmsg(db) : "sem memória"));
-}
-
-// One prepared statement in use: binds, steps and reads columns; reset when it goes out of scope.
-class Query {
- public:
-  Query(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
-  ~Query() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-  }
-  Query(const Query&) = delete;
-  Query& operator=(const Query&) = delete;
-
-  Query& Bind(int i, std::int64_t v) { return Check(sqlite3_bind_int64(stmt_, i, v)); }
-  Query& Bind(int i, int v) { return Bind(i, static_cast<std::int64_t>(v)); }
-  Query& Bind(int i, double v) { return Check(sqlite3_bind_double(stmt_, i, v)); }
-  Query& Bind(int i, std::string_view v) {
-    return Check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
-  }
-  Query& Bind(int i, const std::string& v) { return Bind(i, std::string_view(v)); }
-  Query& Bind(int i, const char* v) { return Bind(i, std::string_view(v)); }
-
-  // True while a row is there; false when done.
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    Fail(db_, "consulta");
-  }
-  void Run() { while (Step()) {} }
-
-  bool IsNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
-  std::int64_t Int(int c) const { return sqlite3_column_int64(stmt_, c); }
-  double Real(int c) const { return sqlite3_column_double(stmt_, c); }
-  std::string Text(int c) const {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c))) : std::string();
-  }
-  std::optional<std::int64_t> MaybeInt(int c) const {
-    return IsNull(c) ? std::nullopt : std::optional<std::int64_t>(Int(c));
-  }
-
- private:
-  Query& Check(int rc) {
-    if (rc != SQLITE_OK) Fail(db_, "parâmetro");
-    return *this;
-  }
-  sqlite3* db_;
-  sqlite3_stmt* stmt_;
-};
 
 Reading ReadReading(const Query& q, int first) {
   Reading r;
@@ -102,10 +48,7 @@ UploadedLog ReadLogHeader(const Query& q) {
 
 class SqliteStore::Session final : public StoreSession {
  public:
-  explicit Session(sqlite3* db) : db_(db) {}
-  ~Session() override {
-    for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
-  }
+  explicit Session(SqliteFile& file) : file_(file), db_(file.db()) {}
 
   std::optional<OperatorAccount> FindOperator(std::string_view name) override {
     Query q = Prepare(sql::kFindOperator);
@@ -247,7 +190,7 @@ class SqliteStore::Session final : public StoreSession {
     }
     command.readingsBefore = LastReadingId(id);
     Prepare(sql::kMarkDelivered).Bind(1, command.id).Bind(2, at).Bind(3, command.readingsBefore).Run();
-    if (sqlite3_changes(db_) != 1) Fail(db_, "entrega de comando");
+    if (sqlite3_changes(db_) != 1) FailSql(db_, "entrega de comando");
     return command;
   }
 
@@ -332,16 +275,7 @@ class SqliteStore::Session final : public StoreSession {
  private:
   static constexpr const char* kReleaseVersionKey = "release_version";
 
-  Query Prepare(const char* sql) {
-    auto it = cache_.find(sql);
-    if (it == cache_.end()) {
-      sqlite3_stmt* stmt = nullptr;
-      if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-        Fail(db_, std::string("preparar: ") + sql);
-      it = cache_.emplace(sql, stmt).first;
-    }
-    return Query(db_, it->second);
-  }
+  Query Prepare(const char* sql) { return file_.Prepare(sql); }
 
   std::vector<std::string> LocationsOf(const std::string& name) {
     std::vector<std::string> list;
@@ -369,58 +303,17 @@ class SqliteStore::Session final : public StoreSession {
     if (q.Step()) entry.after = ReadReading(q, 0);
   }
 
+  SqliteFile& file_;
   sqlite3* db_;
-  std::map<const char*, sqlite3_stmt*> cache_;
 };
 
-SqliteStore::SqliteStore(const std::string& path) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    const std::string why = db_ ? sqlite3_errmsg(db_) : "sem memória";
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw StoreError("não foi possível abrir " + path + ": " + why);
-  }
-  try {
-    sqlite3_busy_timeout(db_, 5000);
-    Execute("PRAGMA journal_mode = WAL");
-    Execute("PRAGMA synchronous = FULL");  // a delivered command stays delivered after a power cut
-    Execute("PRAGMA foreign_keys = ON");
-    Execute("BEGIN IMMEDIATE");
-    Execute(sql::kSchema);
-    Execute("COMMIT");
-    session_ = std::make_unique<Session>(db_);
-  } catch (...) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw;
-  }
-}
+SqliteStore::SqliteStore(const std::string& path)
+    : file_(std::make_unique<SqliteFile>(path, sql::kSchema)), session_(std::make_unique<Session>(*file_)) {}
 
-SqliteStore::~SqliteStore() {
-  session_.reset();
-  sqlite3_close(db_);
-}
-
-void SqliteStore::Execute(const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-    const std::string why = message ? message : sqlite3_errmsg(db_);
-    sqlite3_free(message);
-    throw StoreError(why);
-  }
-}
+SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::Transact(const std::function<void(StoreSession&)>& work) {
-  std::lock_guard lock(mutex_);
-  Execute("BEGIN IMMEDIATE");
-  try {
-    work(*session_);
-    Execute("COMMIT");
-  } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  file_->Transact([&] { work(*session_); });
 }
 
 }  // namespace morvane_server

@@ -1,18 +1,15 @@
-// The operator server's store in one SQLite file: write-ahead log, every Transact one immediate
-// transaction, statements prepared once and every value bound as a parameter. A busy file (the
-// admin command line writing at the same moment) is waited for up to 5 s.
+// The operator server's store in one SQLite file (SqliteFile: write-ahead log, every Transact one
+// immediate transaction, statements prepared once and every value bound as a parameter, a busy file
+// waited for up to 5 s).
 #pragma once
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "server/storage/OperatorStore.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace morvane_server {
+
+class SqliteFile;
 
 class SqliteStore final : public OperatorStore {
  public:
@@ -28,10 +25,7 @@ class SqliteStore final : public OperatorStore {
   class Session;
 
  private:
-  void Execute(const char* sql);
-
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;
+  std::unique_ptr<SqliteFile> file_;
   std::unique_ptr<Session> session_;
 };
 

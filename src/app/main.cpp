@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/KillPoint.h"
 #include "app/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
   cli.add_flag("--accept-fresh-store", opt.acceptFreshStore,
                "Accept the fresh store that replaced a damaged store file (operator's confirmation)");
   CLI11_PARSE(cli, argc, argv);
+  app::InstallKillPoint();  // recovery tests only: MORVANE_KILL_AT
   return app::RunGame(opt);
 }

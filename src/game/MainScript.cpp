@@ -6,6 +6,7 @@
 #include <any>
 #include <string>
 
+#include "game/RoundRecovery.h"
 #include "game/ServerLink.h"
 #include "platform/Animator.h"
 #include "platform/AppInfo.h"
@@ -16,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/TextElement.h"
 #include "store/Database.h"
+#include "store/MoneyAudit.h"
 #include "store/Variaveis.h"
 
 namespace {
@@ -83,8 +85,10 @@ void MainScript::Start() {
     dbase = ownStore_.get();
   }
   FindGenerator();
+  store::MoneyHistory::Open();  // a fresh store's start grant is booked here
   GetDbValues();
   dbase->AjustaLeitura();
+  store::MoneyAudit::CheckAndLog("no inicio do jogo");
   dispositivo = engine::PlayerPrefs::GetString("dispositivo", "default");
   lastversion = engine::PlayerPrefs::GetInt("lastversion", 0);
   StartOperatorServerRoutines();
@@ -100,6 +104,7 @@ void MainScript::FirstFrame() {
   start = 1;
   engine::Application::SetResolution(kScreenWidth, kScreenHeight, true);
   engine::AppInfo::SetKeepScreenAwake(true);
+  RoundRecovery::Resume(*this);  // a round cut short by a power cut ends now, on its stored outcome
 }
 
 void MainScript::Update() {

@@ -25,6 +25,8 @@
 
 #include "bonus/common/BonusHost.h"
 #include "game/MainScriptRecords.h"
+#include "game/RoundRecorder.h"
+#include "store/MoneyHistory.h"
 #include "game/lines/AttractMode.h"
 #include "game/lines/GameTexts.h"
 #include "game/lines/LineMarkers.h"
@@ -124,6 +126,8 @@ class MainScript : public engine::Component,
   };
   // The outcome of the current round.
   Outcome outcome;
+  // The game recall's record of the current round (written to the store at each step).
+  RoundRecorder recorder;
   // The machine store on the object tagged "Dbase".
   Database* dbase = nullptr;
 
@@ -183,6 +187,8 @@ class MainScript : public engine::Component,
   engine::Event<> onTextCreditChange;
   // After a prize is collected.
   engine::Event<> OnPago;
+  // The round's line wins have been presented (once per round that won on its lines).
+  engine::Event<> onPrizeShown;
 
   // ---- Engine callbacks ---------------------------------------------------------------------------
 
@@ -291,6 +297,9 @@ class MainScript : public engine::Component,
   void FixEntrada();
   // Credits a reward: credit and meter 3.
   void DefinirCreditos(int cred);
+  // Takes a stake of credits from the credit (the jackpot room's), booked as a bet in meter 2;
+  // false, with nothing taken, when it is not above 0, a round runs or the credit is below it.
+  bool TakeStake(int credits);
   // Credit from the operator server (its realtime poll): unidades money units = unidades × 100
   // credits into the credit and meter 0, always booked (the operator has taken the money), after
   // completing an open pay-out; ends the attract mode and unlights the lines. Above the maximum
@@ -315,6 +324,8 @@ class MainScript : public engine::Component,
   engine::Routine paga();
   // Pay-out: opens the pay-out screen, or confirms it when open.
   void Paga();
+  // A pay-out step ordered by the operator server (recorded as such when it confirms).
+  void PagaServidor();
 
   // ---- Jackpot pools ------------------------------------------------------------------------------
 
@@ -348,6 +359,15 @@ class MainScript : public engine::Component,
   void ExitCaldeirao(int n) override;
   void ExitDobra() override;
   void ExitTabela() override;
+  // A pick on the bonus or double-up screen in front, for the game recall (MainScriptHistory.cpp).
+  void BonusPick(int index) override;
+  // The bonus game in front decided or paid more; the recall keeps it (MainScriptHistory.cpp).
+  void BonusProgress(const BonusState& progress) override;
+  // The recorded state the resumed round's open bonus game opens at (RoundRecovery sets it).
+  std::optional<BonusState> TakeResumedBonus(int kind) override;
+  // The bonus kind and recorded state that the next opening of that kind resumes (RoundRecovery).
+  int resumedKind = -1;
+  BonusState resumedBonus;
   // Cauldron inputs of the shared scene state.
   void SetCaldPremio(int n);
   void SetCaldBonus(int n);
@@ -427,6 +447,15 @@ class MainScript : public engine::Component,
   // True while a test key may open a bonus game: the setting testKeys is on, the game screen is in
   // front with no round, pay-out screen or pop-up, and no bonus game or double-up is due or open.
   bool TestKeysActive() const;
+  // True while the operator may open the operator menu: the game screen is idle in front (no round,
+  // autoplay, pay-out screen, double-up or bonus game due or open), since the menu's screens read
+  // the same keys B, Y and N. A prize waiting for the next spin stays waiting.
+  bool OperatorMenuAllowed() const;
+  // Opens the operator menu's readings screen over the game when OperatorMenuAllowed (key F2 of
+  // the keyboard cabinet, the long press on the touch screen's logo); false when not allowed.
+  bool OpenOperatorMenu();
+  // Scene of the operator menu's readings screen.
+  static constexpr const char* kSceneLeitura = "leitura";
 
  private:
   // Last state asked of the double-up button's animator.
@@ -463,6 +492,16 @@ class MainScript : public engine::Component,
   // Pay-out screen: open it, or confirm it.
   void OpenPayout();
   void ConfirmPayout();
+  // The money history's row of a credit movement that just happened (MainScriptHistory.cpp).
+  void RecordMoney(store::MoneyKind kind, long long amount, const std::string& code = "");
+  // The game recall's record of the round whose bet was just taken (MainScriptHistory.cpp).
+  void RecordBet(int bet);
+  // Books the round in the recall once nothing more of it can change or be collected.
+  void BookRoundIfSettled();
+  // The validation text of the open pay-out screen (its money history code).
+  std::string validacao_;
+  // The pay-out being confirmed was ordered by the operator server.
+  bool payoutByServer_ = false;
   // The maximum credit (CreditLimit): a refusal or a wait is logged and shown for a few seconds on
   // the notice "TextAviso" over the reels (made on first use).
   void AvisoCredito(const std::string& logLine, const char* screenText);

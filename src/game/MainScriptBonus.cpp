@@ -41,6 +41,7 @@ bool MainScript::LoadOverlay(const char* scene) {
 void MainScript::GameScreenBack() { engine::Application::SetTargetFrameRate(kFrameRate); }
 
 void MainScript::BonusUnavailable(int kind) {
+  recorder.BonusClosed(premio);
   GameScreenBack();
   bonusToCall[kind] = 0;
   if (kind == kCaldeirao) Variaveis::isAbobora = false;
@@ -68,6 +69,7 @@ int MainScript::GetBonusToCall(int kind) const {
 
 void MainScript::ShowMorango() {
   bonusShow = true;
+  recorder.BonusOpened(kSceneMorango, premio);
   Variaveis::curScene = Variaveis::morangoScene;
   if (!LoadOverlay(kSceneMorango)) BonusUnavailable(kMorango);
 }
@@ -78,6 +80,7 @@ Routine MainScript::ShowCaldeirao() {
   Variaveis::caldCredito = static_cast<int>(credito);
   Variaveis::caldPremio = premio;
   co_await WaitForSeconds{kCaldeiraoDelay};
+  recorder.BonusOpened(kSceneCaldeirao, premio);
   Variaveis::curScene = Variaveis::caldeiraoScene;
   Variaveis::credito = static_cast<int>(credito);
   if (!LoadOverlay(kSceneCaldeirao)) BonusUnavailable(kCaldeirao);
@@ -85,6 +88,7 @@ Routine MainScript::ShowCaldeirao() {
 
 void MainScript::ShowAbobora() {
   bonusShow = true;
+  recorder.BonusOpened(kSceneAbobora, premio);
   Variaveis::caldBonus = apBet * bonusToCall[kCaldeirao];
   Variaveis::caldCredito = static_cast<int>(credito);
   Variaveis::caldPremio = premio;
@@ -96,6 +100,7 @@ void MainScript::ShowAbobora() {
 
 void MainScript::ShowRoleta() {
   bonusShow = true;
+  if (bonusToCall[kRoleta] > 0) recorder.BonusOpened(kSceneRoleta, premio);  // not the test key's
   Variaveis::curScene = Variaveis::roletaScene;
   Variaveis::credito = static_cast<int>(credito);
   if (!LoadOverlay(kSceneRoleta)) BonusUnavailable(kRoleta);
@@ -103,19 +108,22 @@ void MainScript::ShowRoleta() {
 
 void MainScript::ShowDados() {
   bonusShow = true;
+  recorder.BonusOpened(kSceneDados, premio);
   Variaveis::curScene = Variaveis::dadoScene;
   Variaveis::credito = static_cast<int>(credito);
   if (!LoadOverlay(kSceneDados)) BonusUnavailable(kDados);
 }
 
 void MainScript::CloseBonus(int kind) {
+  recorder.BonusClosed(premio);
   GameScreenBack();
   bonusToCall[kind] = 0;
   if (kind == kCaldeirao) Variaveis::isAbobora = false;
   bonusShow = false;
   pgAgendado = true;
   StartRoutine(CheckBonus(), "CheckBonus");
-  canDouble = !BonusDue();  // the next bonus of the round first; the offer follows the last one
+  // The next bonus of the round first; the offer follows the last one, when it left a prize.
+  canDouble = premio > 0 && !BonusDue();
   ShowObject(mainCanvas, true);
   ShowObject(rankCanvas, true);
 }
@@ -125,6 +133,7 @@ void MainScript::ExitDados() { CloseBonus(kDados); }
 void MainScript::ExitRoleta() { CloseBonus(kRoleta); }
 
 void MainScript::ExitCaldeirao(int n) {
+  recorder.BonusClosed(premio);
   if (n != 0)
     ShowAbobora();
   else
@@ -144,6 +153,7 @@ void MainScript::DobrarNew() {
   }
   Variaveis::curScene = Variaveis::dobraScene;
   canDouble = false;
+  recorder.DoubleUpOpened(premio);
   if (!LoadOverlay(kSceneDobra)) {
     Variaveis::curScene = Variaveis::mainScene;
     ExitDobra();
@@ -153,7 +163,9 @@ void MainScript::DobrarNew() {
 void MainScript::ExitDobra() {
   GameScreenBack();
   canDouble = false;
+  recorder.DoubleUpClosed(premio);
   if (premio > 0) pgAgendado = true;
+  BookRoundIfSettled();  // the double-up lost the prize
   // A bonus check that found the double-up in front left its bonus due; it opens now.
   if (TemBonus && !bonusShow) StartRoutine(CheckBonus(), "CheckBonus");
 }

@@ -9,6 +9,8 @@
 #include "game/MainScript.h"
 #include "platform/Config.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
+#include "store/Variaveis.h"
 #include "store/Database.h"
 
 using engine::Input;
@@ -50,6 +52,8 @@ void MainScript::OnKey() {
       bonusToCall[kind] = 1;
       CallBonus();
     }
+  // The cabinet's operator key (a key switch on a real cabinet) opens the readings screen.
+  if (keyboard && Input::GetKeyDown(Key::F2)) OpenOperatorMenu();
   if (keyboard && CabinetKeysActive()) {
     for (const ButtonKey& b : kButtonKeys)
       if (Input::GetKeyDown(b.key)) (this->*b.operation)();
@@ -57,6 +61,18 @@ void MainScript::OnKey() {
       if (Input::GetKeyDown(c.key) && dbase->GetCreditosPorTeclado()) PoeCredito(c.credits);
   }
   inKeyCheck_ = false;
+}
+
+bool MainScript::OperatorMenuAllowed() const {
+  return InGameScreen() && canInteract && !jogando && !jogaAuto && !Rodando() && !sPgt && !BonusDue() &&
+         !DoubleUpOpen();
+}
+
+bool MainScript::OpenOperatorMenu() {
+  if (!OperatorMenuAllowed()) return false;
+  if (!engine::SceneManager::LoadScene(kSceneLeitura, engine::LoadSceneMode::Additive)) return false;
+  Variaveis::curScene = Variaveis::leituraScene;  // the game's keys stop at once
+  return true;
 }
 
 bool MainScript::CabinetKeysActive() const { return InGameScreen() && !bonusShow; }

@@ -155,6 +155,7 @@ void MainScript::OnDestroy() {
   credito += static_cast<double>(amount);
   store.SetLeitura(kMeterEntrada, static_cast<int>(amount));
   store.SetCredito(static_cast<int>(credito));
+  RecordMoney(keyboard ? store::MoneyKind::KeyboardEntry : store::MoneyKind::TouchEntry, amount);
   enviarLeitura = true;  // the readings upload is owed; the next scene's link sends it
 }
 
@@ -168,6 +169,8 @@ void MainScript::FixEntrada() {
   credito += eFix;
   dbase->SetLeitura(kMeterEntrada, static_cast<int>(eFix));
   StoreCredito();
+  RecordMoney(keyboard ? store::MoneyKind::KeyboardEntry : store::MoneyKind::TouchEntry,
+              static_cast<long long>(eFix));
   RequestReadingsUpload();
   eFix = 0;
   attract.CreditChanged();
@@ -202,8 +205,18 @@ void MainScript::DefinirCreditos(int cred) {
   credito += cred;
   dbase->SetLeitura(kMeterPremio, cred);
   StoreCredito();
+  RecordMoney(store::MoneyKind::Reward, cred);
   attract.CreditChanged();
   onTextCreditChange.Invoke();
+}
+
+bool MainScript::TakeStake(int credits) {
+  if (credits <= 0 || jogando || credito < credits) return false;
+  credito -= credits;
+  StoreCredito();
+  dbase->SetLeitura(kMeterAposta, credits);
+  dbase->IncreaseApostado(credits);  // a bet like a round's, so the meters' self-audit counts it
+  return true;
 }
 
 bool MainScript::PendingPrizeSettled() const {
@@ -235,6 +248,7 @@ bool MainScript::CreditoServidor(int unidades) {
   credito += amount;
   dbase->SetLeitura(kMeterEntrada, static_cast<int>(amount));
   StoreCredito();
+  RecordMoney(store::MoneyKind::ServerMoneyIn, amount);
   RequestReadingsUpload();
   if (CreditLimit::Room(credito) < 0)
     AvisoCredito("Credito do servidor de " + std::to_string(amount) + " lancado; o credito " + CreditText(credito) +
@@ -323,6 +337,7 @@ Routine MainScript::paga() {
   StoreCredito();
   dbase->IncreasePremiado(p);
   SetPremio(premio - p);
+  recorder.Collected(p, static_cast<std::int64_t>(credito), premio == 0);
   attract.CreditChanged();
   onTextCreditChange.Invoke();
   OnPago.Invoke();
@@ -370,15 +385,18 @@ void MainScript::OpenPayout() {
   if (pgtScreen) pgtScreen->SetActive(true);
   SetText("pgt_Credito", "CREDITOS: " + CreditText(credito));
   SetText("pgt_Dinheiro", engine::FormatCurrency(credito / 100.0, culture));
-  SetText("pgt_Valida", "VALIDAÇAO: " + ValidationStamp());
+  validacao_ = ValidationStamp();
+  SetText("pgt_Valida", "VALIDAÇAO: " + validacao_);
   RequestReadingsUpload();
 }
 
 void MainScript::ConfirmPayout() {
+  const long long paid = static_cast<long long>(credito);
   dbase->SetLeitura(kMeterSaida, static_cast<int>(credito));
   RequestReadingsUpload();
   dbase->SetCredito(0);
   credito = 0;
+  RecordMoney(payoutByServer_ ? store::MoneyKind::PayoutServer : store::MoneyKind::PayoutScreen, paid, validacao_);
   GetDbValues();
   cliques = 0;
   sPgt = false;
@@ -429,6 +447,7 @@ void MainScript::AwardPool(int pool) {
     return;
   }
   IncreasePremio(*award);
+  recorder.JackpotAwarded(*award);
   StoreCredito();
   const double initial = pool == 0 ? dbase->Acum1Ini() : pool == 1 ? dbase->Acum2Ini() : dbase->Acum3Ini();
   dbase->SetAcumulado(pool, initial);

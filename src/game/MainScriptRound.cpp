@@ -84,6 +84,7 @@ void MainScript::StartRound() {
   StoreCredito();
   dbase->SetLeitura(kMeterAposta, bet);
   dbase->IncreaseApostado(bet);
+  RecordBet(bet);
   for (int id = 1; id <= 4; ++id)
     dbase->SetAcumefect(id, dbase->GetAcumefect(id) + dbase->acupor / 100.0 * bet);
   skip = false;
@@ -133,6 +134,7 @@ Routine MainScript::Verifica() {
   bonusToCall = {0, 0, 0, 0};
   paylines::FillPlna(plna, slotTileValues, lineBet, slotLinhas);
   IncreasePremio(outcome.nBonus);
+  recorder.Evaluated(outcome.nBonus);
   bonusToCall = outcome.bonus;
   const std::vector<Outcome::Win> wins = outcome.premios;
   for (const auto& win : wins) {
@@ -142,6 +144,7 @@ Routine MainScript::Verifica() {
     co_await WaitForSeconds{kWinPresentation};
   }
   for (const auto& win : wins) ShowAnimSlotWin(win.linha, win.valor);
+  if (!wins.empty()) onPrizeShown.Invoke();
   if (std::any_of(bonusToCall.begin(), bonusToCall.end(), [](int n) { return n > 0; })) {
     onAward1.Invoke();
     co_await WaitForSeconds{kBeforeBonus};
@@ -167,6 +170,7 @@ void MainScript::PosVerifica() {
   const int bet = TotalBet();
   if (premio < bet) SetAcumulado(bet - premio);
   jogando = false;
+  BookRoundIfSettled();  // a round that won nothing ends here
 }
 
 // ---- Bonus check -----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "store/Database.h"
+#include "store/StoreHandles.h"
 #include "store/StoreKeys.h"
 
 using engine::Debug;
@@ -35,7 +36,12 @@ bool IsEntry(int p) { return p >= 0 && p < 16; }
 
 }  // namespace
 
-GeneratorNew2::GeneratorNew2() { premios.reserve(32); }
+// The spin kernel's tables (pay, award and hit tables, shared by every generator) are built here,
+// when the game scene is built, rather than in the frame of its first spin.
+GeneratorNew2::GeneratorNew2() {
+  premios.reserve(32);
+  SpinKernel::Get();
+}
 
 GeneratorNew2::~GeneratorNew2() = default;
 
@@ -45,7 +51,7 @@ void GeneratorNew2::Start() {
   if (Database* db = holder->GetComponent<Database>()) dbase = db;
 }
 
-void GeneratorNew2::Init() { Init(RandomSource::ClockSeed()); }
+void GeneratorNew2::Init() { Init(RandomSource::EntropySeed()); }
 
 void GeneratorNew2::Init(std::uint64_t seed) {
   rand.Seed(seed);
@@ -93,10 +99,11 @@ void GeneratorNew2::Generate(int paramInt1, int paramInt2, int credito) {
   dowDificult = Store().DownDificult(0);
   const int b = rand.Next(100);
   const long long increment = (static_cast<long long>(aposta) * linhas) / 100 * 10;
-  PlayerPrefs::SetFloat(kIncSlot1,
-                        PlayerPrefs::GetFloat(kIncSlot1, 0.0f) + static_cast<float>(increment));
+  PlayerPrefs::SetFloat(storekeys::incSlot1,
+                        PlayerPrefs::GetFloat(storekeys::incSlot1, 0.0f) + static_cast<float>(increment));
 
   premios.clear();
+  redrawn = 0;
   if (auto release = ReleaseDue(b)) {
     Paga_acumulado(release->first, release->second);
     bPagouAcumulado = true;
@@ -105,7 +112,10 @@ void GeneratorNew2::Generate(int paramInt1, int paramInt2, int credito) {
     PremioSink sink{&premios};
     const SpinTotals totals = SpinKernel::Get().PlayOrdinary(
         rand, dowDificult ? BandSet::Easy : BandSet::Hard, aposta, linhas, tabela, fech, sink,
-        [](const char* avoided) { Debug::Log(avoided); });
+        [this](const char* avoided) {
+          ++redrawn;
+          Debug::Log(avoided);
+        });
     Store(totals);
   }
   Output();
@@ -130,6 +140,7 @@ void GeneratorNew2::Store(const SpinTotals& totals) {
   saiuac1 = totals.saiuac1;
   saiuac2 = totals.saiuac2;
   saiuac3 = totals.saiuac3;
+  combos = totals.combos;
 }
 
 void GeneratorNew2::Calcula_premios() {
@@ -139,7 +150,7 @@ void GeneratorNew2::Calcula_premios() {
 }
 
 void GeneratorNew2::Apply(const SpinTally& tally) {
-  SpinTotals totals{nBonus, ctrba, ctrbb, ctrbc, ctrbd, saiuac1, saiuac2, saiuac3};
+  SpinTotals totals{nBonus, ctrba, ctrbb, ctrbc, ctrbd, saiuac1, saiuac2, saiuac3, 0, combos};
   slotmath::ApplyTally(tally, aposta, slotmath::IsQualifying(aposta, linhas), totals);
   Store(totals);
 }

@@ -43,7 +43,7 @@ class GeneratorNew2 : public engine::Component {
   int fech[4] = {};
   // Number of lines played in the current spin.
   int linhas = 0;
-  // Uniform integer source, seeded from the clock when created.
+  // Uniform integer source, seeded from the system's entropy when created.
   RandomSource rand;
   // Result grid: [reel 0 … 4][row 0 … 2] → symbol index 0 … 9.
   int slotVal[5][3] = {};
@@ -67,6 +67,11 @@ class GeneratorNew2 : public engine::Component {
   bool saiuac2 = false;
   // Five devils on a qualifying spin (pool 2).
   bool saiuac3 = false;
+  // slotmath::kJackpotBit… of the jackpot combinations on the shown grid, qualifying or not (the
+  // spin's own evaluation: no second pass is needed to know them).
+  unsigned combos = 0;
+  // Grids drawn and thrown away in this spin for a chance jackpot combination.
+  int redrawn = 0;
   // Line wins of the spin, in evaluation order.
   std::vector<Premio> premios;
   // Not used.
@@ -81,7 +86,7 @@ class GeneratorNew2 : public engine::Component {
   // Scene start: takes the Database of the object tagged "Dbase" when there is one.
   void Start() override;
 
-  // Creates the random source seeded from the clock, the generator's own store accessor, a
+  // Creates the random source seeded from the system's entropy, the generator's own store accessor, a
   // random working grid, and draws sorteio.
   void Init();
   // The same with a fixed seed (tests and simulations reproduce a run exactly).

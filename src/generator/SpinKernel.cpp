@@ -25,8 +25,14 @@ SpinKernel::SpinKernel() {
   }
   const PayTable& pay = PayTable::Get();
   for (int v = 0; v <= kSymbols; ++v) {
-    for (unsigned mask = 0; mask < 32; ++mask) packed_[v][mask] = Packed(pay.Award(false, v, mask));
-    packed_[v][kFullColumnKey] = Packed(pay.Award(true, v, kColumnMask));
+    for (unsigned mask = 0; mask < 32; ++mask) {
+      const SlotAward& a = pay.Award(false, v, mask);
+      packed_[v][mask] = Packed(a);
+      records_[v][mask] = a.record() ? &a : nullptr;
+    }
+    const SlotAward& column = pay.Award(true, v, kColumnMask);
+    packed_[v][kFullColumnKey] = Packed(column);
+    records_[v][kFullColumnKey] = column.record() ? &column : nullptr;
   }
   rouletteAmount_ = pay.Column(kRoulette, kRoulette, kRoulette).roulette;
   diceAmount_ = pay.Column(kDice, kDice, kDice).dice;

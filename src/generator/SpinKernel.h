@@ -223,9 +223,7 @@ class SpinKernel {
     const unsigned key = ReelMask(maps.of[v] & entry) | entry >> 16;
     sum += packed_[static_cast<std::size_t>(v)][key];
     if constexpr (Sink::kRecords) {
-      const bool column = key == kFullColumnKey;
-      const SlotAward& a = PayTable::Get().Award(column, v, column ? kColumnMask : key);
-      if (a.record()) sink(slot + 1, v, a);
+      if (const SlotAward* a = records_[static_cast<std::size_t>(v)][key]) sink(slot + 1, v, *a);
     }
   }
 
@@ -256,6 +254,8 @@ class SpinKernel {
   std::array<std::uint32_t, kSlots> slotKeys_{};
   // Packed awards: [symbol value][award key] (entries past kFullColumnKey stay empty).
   std::array<std::array<std::uint64_t, 64>, kSymbols + 1> packed_{};
+  // The pay table's award of each packed entry that gives a record, null for the others.
+  std::array<std::array<const SlotAward*, 64>, kSymbols + 1> records_{};
   int rouletteAmount_ = 0;  // ctrbc amount of a roulette column (× bet)
   int diceAmount_ = 0;      // ctrbd amount of a dice column (× bet)
 };

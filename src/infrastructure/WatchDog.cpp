@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "store/Database.h"
+#include "store/GameHistory.h"
+#include "store/MoneyHistory.h"
 #include "store/StoreKeys.h"
 
 using engine::Debug;
@@ -97,9 +99,19 @@ void WatchDog::ChangeAnyToMinorValue(int* cells, std::size_t rows, std::size_t c
   }
 }
 
+bool WatchDog::TakeRecoveryTurn() {
+  const bool turn = recoveryTurn_;
+  recoveryTurn_ = false;
+  return turn;
+}
+
 void WatchDog::RestorePremio() {
+  recoveryTurn_ = true;
   const int premio = PlayerPrefs::GetInt(kPremioPendente, 0);
-  if (premio <= 0) return;
+  if (premio <= 0) {
+    BookInterruptedRound(0);
+    return;
+  }
   const int credito = PlayerPrefs::GetInt(kCredito, 0);
   const int part = CreditLimit::CollectablePart(credito, premio);
   if (part < premio) {
@@ -116,5 +128,19 @@ void WatchDog::RestorePremio() {
   PlayerPrefs::SetInt(kPremioPendente, premio - part);
   store.SetLeitura(kMeterPremio, part);
   store.IncreasePremiado(part);
+  store::MoneyHistory::Append(store::MoneyKind::RestoredPrize, part, credito + part);
+  if (part == premio) BookInterruptedRound(part);
   PlayerPrefs::Save();
+}
+
+void WatchDog::BookInterruptedRound(int credited) {
+  // A round cut short after its evaluation: its prize (if any) is the one just restored. A round
+  // cut short before its evaluation stays in progress for the round recovery.
+  std::optional<store::GameRound> round = store::GameHistory::InProgress();
+  if (!round || round->stage != store::RoundStage::Evaluated) return;
+  round->prize += credited;
+  round->creditAfter = PlayerPrefs::GetInt(kCredito, 0);
+  // A round that still owes a bonus game stays in progress: the game scene resumes it.
+  if (!store::GameHistory::BonusesToResume(*round)) round->stage = store::RoundStage::Booked;
+  store::GameHistory::Update(*round);
 }

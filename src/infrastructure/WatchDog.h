@@ -72,12 +72,19 @@ class WatchDog : public engine::Component {
   // pending (logged) for the game screen to collect after a pay-out; one larger than the maximum
   // moves as much as fits (see CreditLimit). Needs no instance.
   static void RestorePremio();
+  // The game recall's round cut short after its evaluation is booked with this many credits of
+  // prize restored (a round cut short before it stays in progress). Needs no instance.
+  static void BookInterruptedRound(int credited);
+  // True once after a restore: the first game scene after it may resume a round the store still
+  // has in progress (a game scene reloaded later in the same run leaves its round alone).
+  static bool TakeRecoveryTurn();
 
  private:
   // Stops listening to the log (safe to call twice).
   void StopListening();
 
   static WatchDog* instance;
+  static inline bool recoveryTurn_ = false;
   int listenerId_ = 0;
   RandomSource random_;  // picks the cell of ChangeAnyToMinorValue
 };

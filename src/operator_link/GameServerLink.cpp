@@ -30,4 +30,4 @@ void GameServerLink::SetHeldPool(int n, double value) {
 
 void GameServerLink::MoneyIn(int units) { main_.CreditoServidor(units); }
 
-void GameServerLink::Paga() { main_.Paga(); }
+void GameServerLink::Paga() { main_.PagaServidor(); }

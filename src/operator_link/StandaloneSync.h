@@ -12,6 +12,7 @@
 #include "operator_link/protocol/AnswerFields.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "store/MoneyHistory.h"
 
 template <class Store>
 class StandaloneSync : public SyncState, public ServerRoutines {
@@ -36,9 +37,11 @@ class StandaloneSync : public SyncState, public ServerRoutines {
       EnviarLeitura();
       return;
     }
+    const int paid = credito;
     dbase.SetLeitura(1, credito);
     EnviarLeitura();
     dbase.SetCredito(0);
+    store::MoneyHistory::Append(store::MoneyKind::PayoutServer, paid, 0);
     credito = 0;
     GetDbValues();
     sPgt = false;
@@ -75,6 +78,7 @@ class StandaloneSync : public SyncState, public ServerRoutines {
     credito += static_cast<int>(amount);
     dbase.SetLeitura(0, static_cast<int>(amount));
     dbase.SetCredito(credito);
+    store::MoneyHistory::Append(store::MoneyKind::ServerMoneyIn, amount, credito);
     EnviarLeitura();
     CreditsReceived(static_cast<int>(amount));
   }

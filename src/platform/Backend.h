@@ -11,6 +11,10 @@
 #include "platform/WindowEvents.h"
 
 namespace engine {
+struct Image;
+}
+
+namespace engine {
 
 // Window options.
 struct WindowOptions {
@@ -46,6 +50,8 @@ class Backend {
   virtual TextureId LoadTexture(const std::string& path, int& width, int& height) = 0;
   // Loads a texture from encoded image bytes (PNG/JPEG); 0 when it fails.
   virtual TextureId LoadTextureFromMemory(const std::vector<uint8_t>& bytes, int& width, int& height) = 0;
+  // Makes a texture of decoded RGBA pixels (a resampled photo); 0 for an empty picture.
+  virtual TextureId LoadTextureFromImage(const Image& image) = 0;
   // Frees a texture of LoadTexture or LoadTextureFromMemory; drawing it afterwards draws nothing.
   // An unknown id (or 0) is ignored.
   virtual void UnloadTexture(TextureId texture) = 0;

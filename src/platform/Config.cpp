@@ -67,6 +67,8 @@ Settings FromDocument(const Json& doc, std::string_view origin) {
   ReadString(doc, origin, "operatorPasswordHash", s.operatorPasswordHash);
   ReadBool(doc, origin, "testKeys", s.testKeys);
   ReadPositiveInt(doc, origin, "maxCredit", s.maxCredit);
+  ReadPositiveInt(doc, origin, "httpStallSeconds", s.httpStallSeconds);
+  ReadPositiveInt(doc, origin, "httpMaxAnswerBytes", s.httpMaxAnswerBytes);
   return s;
 }
 

@@ -28,6 +28,13 @@ struct Settings {
   bool testKeys = false;
   // Highest credit the machine takes by entries and prizes, in credits. Default 100,000,000.
   int maxCredit = 100'000'000;
+  // Seconds a web request may wait for its connection, or go without receiving a byte, before it
+  // fails: a server that accepts and never answers would otherwise hold its reader (the realtime
+  // poll, the timer) for ever. Default 60.
+  int httpStallSeconds = 60;
+  // Longest answer a web request takes, in bytes; a longer one fails without being held in
+  // memory. Default 16 MiB.
+  int httpMaxAnswerBytes = 16 * 1024 * 1024;
 };
 
 class Config {

@@ -38,9 +38,15 @@ struct EngineState {
   int width = 800, height = 600;
   bool fullscreen = false;
   DrawList drawList;
-  std::map<int, std::function<void()>> hooks;
+  std::map<int, std::shared_ptr<std::function<void()>>> hooks;
+  std::vector<std::shared_ptr<std::function<void()>>> hookPass;  // reused: no allocation per frame
   int nextHookId = 1;
   Component* pressedTarget = nullptr;
+  // Live components (and their scene's drawing rank) as of hierarchy version liveVersion; a pass
+  // works on its own copy, so callbacks that change the hierarchy do not disturb it.
+  std::vector<Component*> live;
+  std::vector<int> liveRank;
+  unsigned long long liveVersion = 0;
 };
 
 EngineState& S() {
@@ -48,15 +54,38 @@ EngineState& S() {
   return s;
 }
 
-// Components that get frame callbacks this frame, in scene and creation order.
-std::vector<Component*> LiveComponents() {
-  std::vector<Component*> out;
+// Drawing order of a scene: load order; objects kept across loads draw over every scene.
+int SceneRank(const std::vector<Scene*>& loaded, const Scene* scene) {
+  for (size_t i = 0; i < loaded.size(); ++i)
+    if (loaded[i] == scene) return static_cast<int>(i);
+  return static_cast<int>(loaded.size());
+}
+
+// Rebuilds the live list only when the hierarchy changed since the last build.
+void RefreshLive() {
+  EngineState& s = S();
+  if (s.liveVersion == HierarchyVersion()) return;
+  s.live.clear();
+  s.liveRank.clear();
+  const std::vector<Scene*> loaded = SceneManager::LoadedScenes();
   for (GameObject* o : AllLoadedObjects()) {
     if (!o->activeInHierarchy()) continue;
+    const int rank = SceneRank(loaded, o->scene());
     for (auto& c : o->components())
-      if (c->enabled()) out.push_back(c.get());
+      if (c->enabled()) {
+        s.live.push_back(c.get());
+        s.liveRank.push_back(rank);
+      }
   }
-  return out;
+  s.liveVersion = HierarchyVersion();
+}
+
+// Components that get frame callbacks now, in scene and creation order, copied into the pass's
+// own buffer (which keeps its capacity from frame to frame).
+const std::vector<Component*>& LiveComponents(std::vector<Component*>& pass) {
+  RefreshLive();
+  pass.assign(S().live.begin(), S().live.end());
+  return pass;
 }
 
 template <class F>
@@ -74,8 +103,9 @@ void Call(Component* c, const char* what, F&& f) {
 bool StillLive(Component* c) { return c->isActiveAndEnabled(); }
 
 Component* TopmostHit(Vec2 p) {
+  static std::vector<Component*> pass;
   Component* best = nullptr;
-  for (Component* c : LiveComponents())
+  for (Component* c : LiveComponents(pass))
     if (c->HitTest(p) && (!best || c->PointerOrder() >= best->PointerOrder())) best = c;
   return best;
 }
@@ -92,7 +122,8 @@ void DispatchPointer() {
 }
 
 void RunStarts() {
-  for (Component* c : LiveComponents()) {
+  static std::vector<Component*> pass;
+  for (Component* c : LiveComponents(pass)) {
     if (!c->isAwake() || c->hasStarted() || !StillLive(c)) continue;
     ComponentLifecycle::MarkStarted(c);
     Call(c, "Start", [&] { c->Start(); });
@@ -103,10 +134,11 @@ void RunFixedSteps() {
   EngineState& s = S();
   s.fixedAccumulator += s.deltaTime;
   int steps = 0;
+  static std::vector<Component*> pass;
   while (s.fixedAccumulator + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
     s.fixedAccumulator -= kFixedStep;
     ++steps;
-    for (Component* c : LiveComponents())
+    for (Component* c : LiveComponents(pass))
       if (c->hasStarted() && StillLive(c)) Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
     FrameHooks::RunFixedStep(kFixedStep);  // the physics world steps here
     Routines::ResumeAfterFixedStep();
@@ -114,30 +146,34 @@ void RunFixedSteps() {
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;  // do not spiral after a stall
 }
 
-// Drawing order of a scene: load order; objects kept across loads draw over every scene.
-int SceneRank(const std::vector<Scene*>& loaded, const Scene* scene) {
-  for (size_t i = 0; i < loaded.size(); ++i)
-    if (loaded[i] == scene) return static_cast<int>(i);
-  return static_cast<int>(loaded.size());
-}
-
 void RunDrawing() {
   EngineState& s = S();
   s.drawList.Clear();
-  auto live = LiveComponents();
-  const std::vector<Scene*> loaded = SceneManager::LoadedScenes();
-  for (Component* c : live)
-    if (StillLive(c)) {
-      s.drawList.SetSceneRank(SceneRank(loaded, c->gameObject()->scene()));
-      Call(c, "Draw", [&] { c->Draw(s.drawList); });
+  static std::vector<Component*> live;
+  static std::vector<int> rank;
+  LiveComponents(live);
+  rank.assign(s.liveRank.begin(), s.liveRank.end());
+  for (size_t i = 0; i < live.size(); ++i)
+    if (StillLive(live[i])) {
+      s.drawList.SetSceneRank(rank[i]);
+      Call(live[i], "Draw", [&] { live[i]->Draw(s.drawList); });
     }
-  for (Component* c : live)
-    if (StillLive(c)) {
-      s.drawList.SetSceneRank(SceneRank(loaded, c->gameObject()->scene()));
-      Call(c, "OnGUI", [&] { c->OnGUI(); });
+  for (size_t i = 0; i < live.size(); ++i)
+    if (StillLive(live[i])) {
+      s.drawList.SetSceneRank(rank[i]);
+      Call(live[i], "OnGUI", [&] { live[i]->OnGUI(); });
     }
   s.drawList.SetSceneRank(0);
   s.backend->Present(s.drawList);
+}
+
+// A hook may add or remove hooks: every hook present at the start of the pass runs once.
+void RunFrameHooks() {
+  EngineState& s = S();
+  s.hookPass.clear();
+  for (auto& [id, hook] : s.hooks) s.hookPass.push_back(hook);
+  for (auto& hook : s.hookPass) (*hook)();
+  s.hookPass.clear();
 }
 
 template <class F>
@@ -239,16 +275,16 @@ void Engine::Step() {
 
   Input::BeginFrame();
   if (!s.backend->PollEvents()) Application::Quit();
-  auto hooks = s.hooks;
-  for (auto& [id, hook] : hooks) hook();
+  RunFrameHooks();
   FrameHooks::RunAfterInput();  // the HTTP client delivers finished requests here
   DispatchPointer();
   RunStarts();
   RunFixedSteps();
-  for (Component* c : LiveComponents())
+  static std::vector<Component*> pass;
+  for (Component* c : LiveComponents(pass))
     if (c->hasStarted() && StillLive(c)) Call(c, "Update", [&] { c->Update(); });
   Routines::ResumeAfterUpdate();
-  for (Component* c : LiveComponents())
+  for (Component* c : LiveComponents(pass))
     if (c->hasStarted() && StillLive(c)) Call(c, "LateUpdate", [&] { c->LateUpdate(); });
   RunDrawing();
   Routines::ResumeAtEndOfFrame();
@@ -293,7 +329,7 @@ Backend& Engine::backend() {
 
 int Engine::AddFrameHook(std::function<void()> hook) {
   int id = S().nextHookId++;
-  S().hooks.emplace(id, std::move(hook));
+  S().hooks.emplace(id, std::make_shared<std::function<void()>>(std::move(hook)));
   return id;
 }
 

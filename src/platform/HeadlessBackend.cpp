@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ImageFile.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ class HeadlessBackend final : public Backend {
     width = height = 0;
     return bytes.empty() ? 0 : ++nextTexture_;
   }
+  TextureId LoadTextureFromImage(const Image& image) override { return image.rgba.empty() ? 0 : ++nextTexture_; }
   void UnloadTexture(TextureId) override {}  // a texture here is an id: nothing to free
 
   SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate) override {

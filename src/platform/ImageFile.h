@@ -1,5 +1,5 @@
-// Decoded pictures in memory: reads a PNG, JPEG or SVG file into RGBA pixels without a window
-// (for screenshot checks in tests and tools).
+// Decoded pictures in memory: reads a PNG, JPEG or SVG file, or downloaded image bytes, into RGBA
+// pixels without a window (screenshot checks in tests and tools, ranking photos).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -20,5 +20,7 @@ struct Image {
 
 // The picture in a file, or nullopt (with a logged error) when it cannot be read.
 std::optional<Image> ReadImageFile(const std::string& path);
+// The picture in encoded bytes (PNG or JPEG, as downloaded), or nullopt (with a logged error).
+std::optional<Image> DecodeImage(const std::vector<uint8_t>& bytes);
 
 }  // namespace engine

@@ -24,9 +24,20 @@ void Guard(const Component* c, const char* what, F&& f) {
   }
 }
 
+unsigned long long hierarchyVersion = 1;
+
 }  // namespace
 
+unsigned long long HierarchyVersion() { return hierarchyVersion; }
+void NoteHierarchyChange() { ++hierarchyVersion; }
+
 // ---- Component ---------------------------------------------------------------------------------
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  NoteHierarchyChange();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isDestroyed();
@@ -70,18 +81,21 @@ void Component::StopAllRoutines() { Routines::StopAll(this); }
 
 GameObject::GameObject(std::string n, Scene* scene) : name(std::move(n)), scene_(scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { NoteHierarchyChange(); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  if (activeVersion_ != hierarchyVersion) {
+    activeCached_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    activeVersion_ = hierarchyVersion;
+  }
+  return activeCached_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* comp = c.get();
   comp->owner_ = this;
   components_.push_back(std::move(c));
+  NoteHierarchyChange();
   bool building = scene_ && scene_->building_;
   if (building || !activeInHierarchy() || destroyed_) return;
   comp->awoken_ = true;
@@ -119,11 +133,13 @@ void GameObject::SetActive(bool active) {
   bool live = parentActive && !destroyed_ && !(scene_ && scene_->building_);
   if (!active && live) NotifyDeactivated();
   active_ = active;
+  NoteHierarchyChange();
   if (active && live) NotifyActivated();
 }
 
 void GameObject::MarkDestroyed() {
   destroyed_ = true;
+  NoteHierarchyChange();
   for (GameObject* ch : children_) ch->MarkDestroyed();
 }
 
@@ -137,6 +153,7 @@ void GameObject::SetParent(GameObject* p) {
   }
   parent_ = p;
   if (p) p->children_.push_back(this);
+  NoteHierarchyChange();
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {

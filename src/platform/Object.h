@@ -63,7 +63,7 @@ class Component {
   GameObject* gameObject() const { return owner_; }
   // Enabled flag: a disabled component gets no frame, draw or pointer callbacks.
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool on) { enabled_ = on; }
+  void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
@@ -218,7 +218,17 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
   bool destroyed_ = false;
+  // activeInHierarchy() as of hierarchy version activeVersion_ (0: not known yet).
+  mutable unsigned long long activeVersion_ = 0;
+  mutable bool activeCached_ = false;
 };
+
+// A counter that moves whenever an object is created, destroyed, shown or hidden, re-parented or
+// moved between scenes, a component is added, enabled or disabled, or a scene is loaded or
+// unloaded. Caches of the hierarchy (activeInHierarchy, the frame loop's list of live components)
+// stay valid while it does not move.
+unsigned long long HierarchyVersion();
+void NoteHierarchyChange();
 
 // Every loaded object in load order, for searches (defined in Scene.cpp).
 std::vector<GameObject*> AllLoadedObjects();

@@ -2,6 +2,7 @@
 // Changes are kept in memory and committed to one SQLite file as a single transaction at the end
 // of each frame (Engine calls CommitFrame), so the file always holds the state of a complete frame.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,23 @@ struct SkippedPref {
 
 class PlayerPrefs {
  public:
+  // A key resolved once: reads and writes through it reach the key's entry with no lookup and no
+  // string made (the hot meters of the game). It finds the entry again after the store was
+  // opened or closed. The name must outlive the handle (a string literal); one thread only, as
+  // the store itself.
+  class PrefKey {
+   public:
+    constexpr explicit PrefKey(std::string_view name) : name_(name) {}
+    // The key's text.
+    constexpr std::string_view name() const { return name_; }
+
+   private:
+    friend class PlayerPrefs;
+    std::string_view name_;
+    mutable std::uint32_t slot_ = 0;
+    mutable std::uint32_t generation_ = 0;  // of the store when slot_ was found; 0: never
+  };
+
   // Opens (or creates) the store at this path; ":memory:" keeps it in memory. A corrupt file is
   // moved aside with a logged error and a fresh store is used. Returns false only when no store
   // could be opened at all (the store then works in memory). LastOpen() tells which happened.
@@ -69,6 +87,11 @@ class PlayerPrefs {
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   // Stores a float under key.
   static void SetFloat(std::string_view key, float value);
+  // The same four through a resolved key.
+  static int GetInt(const PrefKey& key, int defaultValue = 0);
+  static void SetInt(const PrefKey& key, int value);
+  static float GetFloat(const PrefKey& key, float defaultValue = 0.0f);
+  static void SetFloat(const PrefKey& key, float value);
   // String value of key, or defaultValue when absent or of another kind.
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   // Stores a string under key.

@@ -82,12 +82,21 @@ bool DueAfterUpdate(const Routine::promise_type& p) {
 
 template <class Pred>
 void ResumeWhere(Pred due) {
-  // Routines started while resuming wait for the next pass; iterate over a snapshot.
-  auto snapshot = S().routines;
+  // Routines started while resuming wait for the next pass; iterate over a snapshot, kept in a
+  // buffer that keeps its capacity from frame to frame (a nested pass uses one of its own).
+  static std::vector<RoutineHandle> buffer;
+  static bool inPass = false;
+  std::vector<RoutineHandle> nested;
+  std::vector<RoutineHandle>& snapshot = inPass ? nested : buffer;
+  const bool outer = !inPass;
+  inPass = true;
+  snapshot.assign(S().routines.begin(), S().routines.end());
   for (auto& r : snapshot) {
     if (!r->handle || r->finished || r->stopped || r->running) continue;
     if (due(r->handle.promise())) ResumeOne(r);
   }
+  snapshot.clear();
+  if (outer) inPass = false;
   auto& all = S().routines;
   all.erase(std::remove_if(all.begin(), all.end(),
                            [](const RoutineHandle& r) { return !r->handle && !r->running; }),

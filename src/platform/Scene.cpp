@@ -66,6 +66,7 @@ GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
   auto o = std::make_unique<GameObject>(std::move(objectName), this);
   GameObject* raw = o.get();
   objects_.push_back(std::move(o));
+  NoteHierarchyChange();
   if (parent) raw->SetParent(parent);
   return raw;
 }
@@ -83,13 +84,17 @@ std::vector<GameObject*> Scene::Objects() const {
   return out;
 }
 
-void Scene::Adopt(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+  objects_.push_back(std::move(object));
+  NoteHierarchyChange();
+}
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
   for (auto it = objects_.begin(); it != objects_.end(); ++it)
     if (it->get() == object) {
       auto owned = std::move(*it);
       objects_.erase(it);
+      NoteHierarchyChange();
       return owned;
     }
   return nullptr;
@@ -104,12 +109,14 @@ void Scene::PurgeDestroyed() {
   for (GameObject* o : dead)
     if (o->parent() && !o->parent()->isDestroyed()) o->SetParent(nullptr);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->isDestroyed(); });
+  NoteHierarchyChange();
 }
 
 void Scene::DestroyAll() {
   for (auto& o : objects_) o->MarkDestroyed();
   RunOnDestroy(Objects());
   objects_.clear();
+  NoteHierarchyChange();
 }
 
 // ---- SceneManager ------------------------------------------------------------------------------
@@ -165,6 +172,7 @@ void UnloadSceneNow(std::string_view name) {
     if ((*it)->name() == name) {
       std::unique_ptr<Scene> scene = std::move(*it);
       loaded.erase(it);
+      NoteHierarchyChange();
       if (S().active == scene.get()) S().active = loaded.empty() ? nullptr : loaded.front().get();
       scene->DestroyAll();
       return;
@@ -186,6 +194,7 @@ bool SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     while (!S().loaded.empty()) UnloadSceneNow(S().loaded.back()->name());
   }
   S().loaded.push_back(std::make_unique<Scene>(std::string(name)));
+  NoteHierarchyChange();
   Scene* scene = S().loaded.back().get();
   // An additive scene leaves the active scene as it was; objects the builder creates through
   // GameObject::Create still land in the scene being built.

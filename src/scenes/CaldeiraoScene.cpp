@@ -9,15 +9,16 @@
 #include <array>
 #include <string>
 
+#include "Skin/CaldeiraoChanger.h"
+#include "Skin/ScreenLayout.h"
 #include "bonus/caldeirao/CaldeiraoArte.h"
+#include "bonus/caldeirao/Calderao.h"
 #include "bonus/caldeirao/caldCtrl.h"
 #include "bonus/caldeirao/numCtrl.h"
 #include "bonus/caldeirao/scriptCaldeira.h"
-#include "scenes/BonusScreenParts.h"
-#include "Skin/CaldeiraoChanger.h"
-#include "Skin/ScreenLayout.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scenes/BonusScreenParts.h"
 
 namespace scenes {
 
@@ -177,6 +178,11 @@ void BuildCaldeirao(engine::Scene& scene) {
   destaque.escolha = Escolha(scene);
   MarcaAoEscolher(script, destaque);
   Eventos(scene, script, bolha);
+  // The tournament's score hook counts the opened multiplier once, when the game hands back.
+  auto* pontos = cam->AddComponent<Calderao>();
+  pontos->multiplier = script->multiplierTxt;
+  pontos->bonus = script->mtBonus;
+  script->OnFinish.AddListener([pontos] { pontos->GetPremio(); });
 }
 
 }  // namespace

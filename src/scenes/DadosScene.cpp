@@ -7,7 +7,10 @@
 // the caption of the prize window.
 #include <string>
 
+#include "Skin/DadosChanger.h"
+#include "Skin/ScreenLayout.h"
 #include "bonus/common/ContadorPremio.h"
+#include "bonus/common/DadosRoleta.h"
 #include "bonus/dados/DadoAnimacoes.h"
 #include "bonus/dados/DadoCollide.h"
 #include "bonus/dados/DadosNum.h"
@@ -23,8 +26,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
 #include "scenes/BonusScreenParts.h"
-#include "Skin/DadosChanger.h"
-#include "Skin/ScreenLayout.h"
 
 namespace scenes {
 
@@ -159,6 +160,14 @@ void Build(Scene& scene) {
   contador->tick = sons_bonus::Receita("coin_tick");
   script->contador = contador;
   Efeitos(scene, script);
+  // The tournament's score hook counts the face the chosen die landed on (a hidden text).
+  auto* pontos = cam->AddComponent<DadosRoleta>();
+  pontos->textPremio = Texto(scene, "txtPontosDado", {0, 0}, "", 10, kOuro, {10, 10})->GetComponent<engine::Text>();
+  pontos->textPremio->gameObject()->SetActive(false);
+  script->onCollide.AddListener([script, pontos] {
+    pontos->textPremio->text = std::to_string(script->nsorte + 1);
+    pontos->GetPremio("dados");
+  });
 }
 
 }  // namespace

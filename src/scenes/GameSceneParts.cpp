@@ -21,6 +21,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
 #include "scenes/ReelSkin.h"
+#include "scenes/TournamentPanels.h"
 #include "store/Database.h"
 #include "Skin/GameChanger.h"
 #include "Skin/Manager.h"
@@ -315,6 +316,8 @@ void BuildGameScene(engine::Scene& scene, const GameLayout& layout) {
   BuildCanvas(b);
   BuildPayout(b);
   BuildSounds(b);
+  // The free-play panels stand where the touch screen's art leaves room (a player's device).
+  if (FreePlaySide() && !layout.keyboard) BuildTournamentPanels(scene, b.main, b.main->rankCanvas);
 }
 
 }  // namespace scenes

@@ -5,13 +5,15 @@
 // of the reveals and of the count-up payment.
 #include <string>
 
-#include "bonus/morango/MorangoArte.h"
-#include "bonus/morango/ScriptMorango.h"
-#include "scenes/BonusScreenParts.h"
 #include "Skin/MorangoChanger.h"
 #include "Skin/ScreenLayout.h"
+#include "bonus/common/PontosTorneio.h"
+#include "bonus/morango/MorangoArte.h"
+#include "bonus/morango/Morangos.h"
+#include "bonus/morango/ScriptMorango.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scenes/BonusScreenParts.h"
 
 namespace scenes {
 
@@ -107,6 +109,15 @@ void BuildMorango(engine::Scene& scene) {
   for (int n = 0; n < ScriptMorango::kMorangos; ++n) tema->items.push_back(Morango(scene, script, n));
   Textos(scene, script);
   Sons(scene, script);
+  // The tournament's score hook counts the prize strawberries found (a hidden text) at the end.
+  auto* pontos = cam->AddComponent<Morangos>();
+  GameObject* contagem = scene.CreateObject("transcript");
+  pontos->transcript = contagem->AddComponent<engine::Text>("0");
+  contagem->SetActive(false);
+  script->onChoose.AddListener([pontos] {
+    pontos->transcript->text = std::to_string(bonus::TextoInteiro(pontos->transcript).value_or(0) + 1);
+  });
+  script->onLoose.AddListener([pontos] { pontos->GetPrize(); });
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 // pools in the left panels, the console with its displays and buttons, and a button for credit
 // entry, all where the theme's art draws them.
 #include "Skin/ScreenLayout.h"
+#include "game/MainScript.h"
 #include "game/reels/ReelLayout.h"
+#include "operator_menu/LogoLongPress.h"
+#include "platform/Object.h"
 #include "platform/Scene.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/GameScenes.h"
 
 namespace scenes {
+
+namespace {
+// Where the background picture draws the game's logo "MORVANE" (screen pixels).
+constexpr engine::Rect kMorvaneLogo{296, 6, 360, 72};
+}  // namespace
 
 ScreenRects MorvaneScreen() {
   namespace L = Skin::layout;
@@ -43,6 +51,11 @@ void BuildMorvane(engine::Scene& scene) {
   GameLayout layout{reel_layout::kMorvane, reel_layout::kMorvaneMarkers, MorvaneScreen()};
   layout.keyboard = false;
   BuildGameScene(scene, layout);
+  // The operator's way into the operator menu on the touch screen: a long press on the logo.
+  auto* press = scene.CreateObject("LogoOperador")->AddComponent<operator_menu::LogoLongPress>();
+  press->logo = kMorvaneLogo;
+  for (engine::GameObject* o : scene.Objects())
+    if (o->name == "Main Camera") press->main = o->GetComponent<MainScript>();
 }
 
 void RegisterMorvaneScene() { engine::SceneManager::Register("Morvane", BuildMorvane); }

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <string>
 
+#include "Skin/RoletaChanger.h"
+#include "Skin/ScreenLayout.h"
 #include "bonus/common/ContadorPremio.h"
+#include "bonus/common/DadosRoleta.h"
 #include "bonus/dados/SonsBonus.h"
 #include "bonus/roleta/RoletaCtrl.h"
 #include "bonus/roleta/RoletaScript.h"
@@ -20,8 +23,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
 #include "scenes/BonusScreenParts.h"
-#include "Skin/RoletaChanger.h"
-#include "Skin/ScreenLayout.h"
 
 namespace scenes {
 
@@ -138,6 +139,10 @@ void Build(Scene& scene) {
     if (auto* img = parar->image()) img->color = kApagado;
   });
   Sons(scene, script, contador);
+  // The tournament's score hook counts the multiplier shown at the stop.
+  auto* pontos = cam->AddComponent<DadosRoleta>();
+  pontos->textPremio = script->someDifferentName;
+  script->OnStop.AddListener([pontos] { pontos->GetPremio("roleta"); });
 
   auto* tema = fundo->AddComponent<Skin::RoletaChanger>();
   tema->background = fundo->GetComponent<engine::SpriteRenderer>();

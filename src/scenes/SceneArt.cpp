@@ -26,7 +26,20 @@ constexpr const char* kOwnPictures[] = {
     // the start-up, enrolment, blocked and menu screens (the 27 avatars are added in Build)
     "Login/fundo", "Login/painel", "Login/aviso", "Login/entrar", "Login/confirmar", "Login/cancelar", "Login/ok",
     "Login/seta_esquerda", "Login/seta_direita", "Bloqueado/fundo", "Bloqueado/restaurar", "Versao/loja",
-    "Versao/continuar", "Menu/jogar", "Menu/sair", "Menu/abobora"};
+    "Versao/continuar", "Menu/jogar", "Menu/sair", "Menu/abobora",
+    // the free-play menu, its credit packs, the store dialog and the rewarded advert
+    "Menu/anuncio", "Menu/outros_jogos", "Menu/restaurar", "Menu/pacote20", "Menu/pacote50", "Menu/pacote100",
+    "Menu/pacote200", "Menu/pacote500", "Menu/pacote1000", "Loja/painel", "Loja/comprar", "Loja/cancelar",
+    "Anuncio/fundo", "Anuncio/abobora", "Anuncio/fechar",
+    // the free-play tournament: badge, panels, strip buttons, pop-ups, ranking table
+    "Torneio/placar", "Torneio/top5", "Torneio/pote", "Torneio/premio", "Torneio/sorteio", "Torneio/tabela",
+    "Torneio/anonimo", "Torneio/btn_top5", "Torneio/btn_pote", "Torneio/btn_ranking", "Torneio/btn_acumulados",
+    "Torneio/apostar", "Torneio/resgatar", "Torneio/fechar", "Torneio/aba_dia", "Torneio/aba_semana",
+    "Torneio/aba_mes", "Torneio/aba_geral", "Torneio/aba_amigos",
+    // the reward calendar's window over the menu
+    "Calendar/janela", "Calendar/dia", "Calendar/dia_ativo", "Calendar/resgatado", "Calendar/moedas", "Calendar/bau",
+    "Calendar/premio", "Calendar/resgatar", "Calendar/fechar", "Calendar/ok", "Calendar/mais_dia", "Calendar/mais_hora",
+    "Calendar/zerar", "Calendar/recarregar"};
 // Number of player avatars, "Avatar/avatar0" to "Avatar/avatar26".
 constexpr int kAvatars = 27;
 

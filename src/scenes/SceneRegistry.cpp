@@ -20,7 +20,13 @@ void RegisterMainScene();       // MainScene.cpp: "Main", first of the start-up
 void RegisterVersaoScene();     // VersaoScene.cpp: "Versao", the release version check
 void RegisterLoginScene();      // LoginScene.cpp: "Login", validation and enrolment
 void RegisterBloqueadoScene();  // BloqueadoScene.cpp: "Bloqueado", the switched-off device
-void RegisterMenuScene();       // MenuScene.cpp: "Menu", standing in for the free-play menu
+void RegisterMenuScene();       // MenuScene.cpp: "Menu", the free-play main menu
+void RegisterLeituraScene();     // LeituraScene.cpp: "leitura", the operator's readings
+void RegisterEntradasScene();    // EntradasScene.cpp: "entradas", the money-in history
+void RegisterSaidasScene();      // SaidasScene.cpp: "saidas", the money-out history
+void RegisterParametrosScene();  // ParametrosScene.cpp: "parametros", the operator's parameters
+void RegisterSegurancaScene();   // SegurancaScene.cpp: "seguranca", the operator password gate
+void RegisterJogadasScene();     // JogadasScene.cpp: "jogadas", the game recall
 
 void RegisterAll() {
   RegisterDobraScene();
@@ -37,6 +43,12 @@ void RegisterAll() {
   RegisterLoginScene();
   RegisterBloqueadoScene();
   RegisterMenuScene();
+  RegisterLeituraScene();
+  RegisterEntradasScene();
+  RegisterSaidasScene();
+  RegisterParametrosScene();
+  RegisterSegurancaScene();
+  RegisterJogadasScene();
   operator_link::RegisterOperatorLink();  // the game scenes' operator-server routines
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "store/DatabaseHandler.h"
+#include "store/StoreHandles.h"
 #include "store/StoreKeys.h"
 
 using engine::Debug;
@@ -37,6 +38,16 @@ void StoreClamped(std::string_view key, long long value) {
 // Adds delta to the int under key (absent reads 0), without overflow.
 void AddToInt(std::string_view key, long long delta) {
   StoreClamped(key, static_cast<long long>(PlayerPrefs::GetInt(key, 0)) + delta);
+}
+
+// The same through a resolved key (the meters of every spin).
+void AddToInt(const storekeys::Handle& key, long long delta) {
+  const long long value = static_cast<long long>(PlayerPrefs::GetInt(key, 0)) + delta;
+  if (value <= INT_MAX && value >= INT_MIN) {
+    PlayerPrefs::SetInt(key, static_cast<int>(value));
+  } else {
+    StoreClamped(key.name(), value);
+  }
 }
 
 // Whole part of a float product as an int; nullopt (logged) when it is not a finite int.
@@ -71,10 +82,10 @@ DatabaseHandler* Database::Handler() const {
   return databaseHandler->GetComponent<DatabaseHandler>();
 }
 
-int Database::GetCredito() { return PlayerPrefs::GetInt(kCredito, kDefaultCredito); }
+int Database::GetCredito() { return PlayerPrefs::GetInt(storekeys::credito, kDefaultCredito); }
 
 void Database::SetCredito(int cred) {
-  PlayerPrefs::SetInt(kCredito, cred);
+  PlayerPrefs::SetInt(storekeys::credito, cred);
   PlayerPrefs::Save();
   if (DatabaseHandler* handler = Handler()) handler->RaiseOnSetCredits(this, cred);
 }
@@ -82,11 +93,11 @@ void Database::SetCredito(int cred) {
 // ---- Meters ------------------------------------------------------------------------------------
 
 void Database::GetLeitura(int n) {
-  if (IsMeter(n)) leitura = PlayerPrefs::GetInt(kMeterKeys[n], 0);
+  if (IsMeter(n)) leitura = PlayerPrefs::GetInt(storekeys::meters[n], 0);
 }
 
 void Database::SetLeitura(int n, int val) {
-  if (IsMeter(n)) AddToInt(kMeterKeys[n], val);
+  if (IsMeter(n)) AddToInt(storekeys::meters[n], val);
 }
 
 void Database::ZerarLeituraVirtual() {
@@ -129,7 +140,7 @@ void Database::ZerarPremiado() { SetPremiado(0); }
 
 // ---- Operator parameters -----------------------------------------------------------------------
 
-int Database::Dificul() { return PlayerPrefs::GetInt(kDificul, kDefaultDificul); }
+int Database::Dificul() { return PlayerPrefs::GetInt(storekeys::dificul, kDefaultDificul); }
 
 void Database::SetDificul(int dif) {
   if (dif == PlayerPrefs::GetInt(kDificul, 0)) return;
@@ -138,7 +149,7 @@ void Database::SetDificul(int dif) {
   PlayerPrefs::Save();
 }
 
-int Database::GetMatematicaSlot() { return PlayerPrefs::GetInt(kMatematicaSlot, 1); }
+int Database::GetMatematicaSlot() { return PlayerPrefs::GetInt(storekeys::matematicaSlot, 1); }
 
 void Database::SetMatematicaSlot(int val) {
   PlayerPrefs::SetInt(kMatematicaSlot, val);
@@ -154,7 +165,7 @@ void Database::SetModoSlot(int val) {
   Debug::Log("Modo Slot = " + std::to_string(val));
 }
 
-int Database::GetDestrava() { return PlayerPrefs::GetInt(kDestrava, 0); }
+int Database::GetDestrava() { return PlayerPrefs::GetInt(storekeys::destrava, 0); }
 
 void Database::SetDestrava(int value) {
   PlayerPrefs::SetInt(kDestrava, value);

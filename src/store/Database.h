@@ -183,6 +183,8 @@ class Database : public engine::Component {
   bool DownDificult(int bonus);
   // Headroom: percentage points left before the target is passed with bonus credits paid.
   int Sobra(int bonus);
+  // The same without its four log lines (simulations that ask it millions of times).
+  int SobraSemLog(int bonus);
   // Lowers the payout ratio to target - valor points by raising money in ("__positiva" in the
   // machine's design; a double underscore is reserved in C++).
   void positiva(int valor);
@@ -193,6 +195,8 @@ class Database : public engine::Component {
   // Step of AjustaLeitura that brings the ratio to the target ("__igualar"; defined in
   // PayoutBalance.cpp).
   void igualar();
+  // The headroom of Sobra with the reference and current percentages it logs.
+  int SobraDe(int bonus, int& reference, int& current);
   // The DatabaseHandler component of the linked object, or null (none linked, or destroyed).
   DatabaseHandler* Handler() const;
 };

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "store/Database.h"
+#include "store/StoreHandles.h"
 #include "store/StoreKeys.h"
 
 using engine::Debug;
@@ -36,8 +37,9 @@ struct Meters {
 
 // Meters and target as the adjustment and the moves read them (every default 0).
 Meters ReadMeters() {
-  return {PlayerPrefs::GetInt(kEntrada, 0), PlayerPrefs::GetInt(kSaida, 0),
-          PlayerPrefs::GetInt(kCredito, 0), PlayerPrefs::GetInt(kDificul, 0)};
+  return {PlayerPrefs::GetInt(storekeys::meters[kMeterEntrada], 0),
+          PlayerPrefs::GetInt(storekeys::meters[kMeterSaida], 0), PlayerPrefs::GetInt(storekeys::credito, 0),
+          PlayerPrefs::GetInt(storekeys::dificul, 0)};
 }
 
 // (held + out) ÷ in × 100 in single precision; held + out is an integer sum.
@@ -150,11 +152,23 @@ void Database::igualar() {
   }
 }
 
+namespace {
+
+// The meters and the accumulator that the spin test and the headroom read.
+struct Held {
+  int s, e, c;
+  float inc;
+};
+Held ReadHeld() {
+  return {PlayerPrefs::GetInt(storekeys::meters[kMeterSaida], 0),
+          PlayerPrefs::GetInt(storekeys::meters[kMeterEntrada], 0), PlayerPrefs::GetInt(storekeys::credito, 0),
+          PlayerPrefs::GetFloat(storekeys::incSlot1, 0.0f)};
+}
+
+}  // namespace
+
 bool Database::DownDificult(int bonus) {
-  const int s = PlayerPrefs::GetInt(kSaida, 0);
-  const int e = PlayerPrefs::GetInt(kEntrada, 0);
-  const int c = PlayerPrefs::GetInt(kCredito, 0);
-  const float inc = PlayerPrefs::GetFloat(kIncSlot1, 0.0f);
+  const auto [s, e, c, inc] = ReadHeld();
   const int target = Dificul();
   const int divisor = e >= 1 ? e : 1000;
   const long long paid = static_cast<long long>(s) + bonus + c;
@@ -162,18 +176,24 @@ bool Database::DownDificult(int bonus) {
   return target >= Truncate(x);
 }
 
-int Database::Sobra(int bonus) {
-  const int s = PlayerPrefs::GetInt(kSaida, 0);
-  const int e = PlayerPrefs::GetInt(kEntrada, 0);
-  const int c = PlayerPrefs::GetInt(kCredito, 0);
-  const float inc = PlayerPrefs::GetFloat(kIncSlot1, 0.0f);
-  const int reference = GetMatematicaSlot() == 1 ? Dificul() : 80;
+int Database::SobraSemLog(int bonus) {
+  int reference = 0, current = 0;
+  return SobraDe(bonus, reference, current);
+}
+
+int Database::SobraDe(int bonus, int& reference, int& current) {
+  const auto [s, e, c, inc] = ReadHeld();
+  reference = GetMatematicaSlot() == 1 ? Dificul() : 80;
   const int divisor = e >= 1 ? e : 1500;
   const long long paid = static_cast<long long>(s) + c + bonus;
   const float x = (inc + static_cast<float>(paid)) / static_cast<float>(divisor) * 100.0f;
-  const int current = Truncate(x);
-  const int result = static_cast<int>(
-      std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, 1LL * reference - current)));
+  current = Truncate(x);
+  return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, 1LL * reference - current)));
+}
+
+int Database::Sobra(int bonus) {
+  int reference = 0, current = 0;
+  const int result = SobraDe(bonus, reference, current);
   Debug::Log("Quanto veio de bonus para somar: " + std::to_string(bonus));
   Debug::Log("PERCE CONFI: " + std::to_string(reference));
   Debug::Log("PERCE ATUAL: " + std::to_string(current));

@@ -9,7 +9,7 @@
 
 #include "enrolment/EnrolmentFixture.h"
 #include "operator_link/enrolment/EnrolmentKeys.h"
-#include "operator_link/enrolment/OperatorPasswordPanel.h"
+#include "operator_menu/Security.h"
 #include "platform/Config.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
@@ -20,7 +20,7 @@ namespace enrolment_test {
 namespace {
 
 using engine::PlayerPrefs;
-using operator_link::OperatorPasswordPanel;
+using operator_menu::Security;
 namespace ol = operator_link;
 
 constexpr const char* kDevice = "AB12CD34";
@@ -62,7 +62,9 @@ class Blocked : public EnrolmentTest {
     ASSERT_TRUE(server->admin().Switch(kDevice, false).ok);
     StoreEnrolment(kDevice);
   }
-  OperatorPasswordPanel& Gate() { return *Object("SenhaOperador")->GetComponent<OperatorPasswordPanel>(); }
+  static Security& Gate() { return *Object("Seguranca")->GetComponent<Security>(); }
+  // The text of the gate's error notice.
+  static std::string Aviso() { return TextOf("erro"); }
   // Seeds the store as a working cabinet's.
   static void SeedCabinet() {
     PlayerPrefs::SetInt(kCredito, 4500);
@@ -72,9 +74,9 @@ class Blocked : public EnrolmentTest {
   }
   // Opens the password panel, types the password and confirms.
   void ConfirmPassword(const std::string& password) {
-    Tap("Restaurar");
-    ASSERT_TRUE(Shown("SenhaOperador"));
-    Type("Senha", password);
+    if (!Gate().aberto()) Tap("Restaurar");
+    ASSERT_TRUE(Gate().aberto());
+    Type("senha", password);
     Tap("Confirmar");
   }
 };
@@ -112,15 +114,15 @@ TEST_F(Blocked, RestaurarAsksForTheOperatorPasswordAndAWrongOneResetsNothing) {
   SeedCabinet();
   Load("Bloqueado");
   Seconds(0.1);
-  EXPECT_FALSE(Shown("SenhaOperador")) << "hidden when the screen starts";
+  EXPECT_FALSE(Gate().aberto()) << "closed when the screen starts";
   for (const char* wrong : {"", "chave do operado", "CHAVE DO OPERADOR"}) {
     ConfirmPassword(wrong);
-    EXPECT_TRUE(Shown("SenhaOperador")) << "'" << wrong << "'";
-    EXPECT_EQ(Gate().aviso->text, OperatorPasswordPanel::kSenhaInvalida) << "'" << wrong << "'";
-    EXPECT_EQ(TextOf("Senha"), "") << "the typed text is dropped";
+    EXPECT_TRUE(Gate().aberto()) << "'" << wrong << "'";
+    EXPECT_EQ(Aviso(), Security::kSenhaInvalida) << "'" << wrong << "'";
+    EXPECT_EQ(TextOf("senha"), "") << "the typed text is dropped";
   }
   Tap("Cancelar");
-  EXPECT_FALSE(Shown("SenhaOperador"));
+  EXPECT_FALSE(Gate().aberto());
   EXPECT_EQ(PlayerPrefs::GetInt(kCredito), 4500);
   EXPECT_EQ(PlayerPrefs::GetString(ol::kDispositivo), kDevice);
   Seconds(1);
@@ -132,7 +134,7 @@ TEST_F(Blocked, TheRightPasswordResetsTheCabinetToCreditZeroAndOpensTheEnrolment
   Load("Bloqueado");
   Seconds(0.1);
   ConfirmPassword(kResetPassword);
-  EXPECT_FALSE(Shown("SenhaOperador"));
+  EXPECT_FALSE(Gate().aberto());
   // Before the next scene loads (at the end of the next frame) the store holds only these keys.
   const auto entries = PlayerPrefs::All();
   ASSERT_EQ(entries.size(), 2u);
@@ -161,13 +163,13 @@ TEST_F(Blocked, WithoutAPasswordHashInTheSettingsTheResetStaysLocked) {
   Load("Bloqueado");
   Seconds(0.1);
   ConfirmPassword("");
-  EXPECT_EQ(Gate().aviso->text, OperatorPasswordPanel::kSemSenha);
+  EXPECT_EQ(Aviso(), Security::kSemSenha);
   EXPECT_TRUE(logs.Contains("operatorPasswordHash"));
   EXPECT_EQ(PlayerPrefs::GetInt(kCredito), 4500);
   engine::Config::Mutable().operatorPasswordHash = "not a hash";
-  Type("Senha", kResetPassword);
+  Type("senha", kResetPassword);
   Tap("Confirmar");
-  EXPECT_EQ(Gate().aviso->text, OperatorPasswordPanel::kSemSenha);
+  EXPECT_EQ(Aviso(), Security::kSemSenha);
   EXPECT_EQ(PlayerPrefs::GetInt(kCredito), 4500);
 }
 

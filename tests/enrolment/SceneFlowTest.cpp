@@ -11,10 +11,12 @@
 
 #include "enrolment/EnrolmentFixture.h"
 #include "free_play/CloseShop.h"
+#include "free_play/credits/DeviceClock.h"
 #include "free_play/NonCanvasButton.h"
 #include "free_play/SceneLoader.h"
 #include "operator_link/enrolment/EnrolmentKeys.h"
 #include "platform/Collider2D.h"
+#include "platform/Dates.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
@@ -96,10 +98,12 @@ TEST_F(EnrolmentTest, AFreePlayDeviceThatCannotReachTheServerMayTryAgain) {
   EXPECT_TRUE(Shown("erro_alerta"));
 }
 
-TEST_F(EnrolmentTest, TheStandInMenuStartsTheGameByButtonPumpkinAndReturn) {
+TEST_F(EnrolmentTest, TheMenuStartsTheGameByButtonPumpkinAndReturn) {
   PlayerPrefs::SetString(ol::kNick, "Maria");
   PlayerPrefs::SetString(ol::kAvatar, "12");
   PlayerPrefs::SetInt(kCredito, 2500);
+  PlayerPrefs::SetInt("initcredito", 1);  // the start grant and today's grant were given
+  PlayerPrefs::SetString("dailyCredits", engine::FormatDateTime(DeviceClock::Now()));
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -115,7 +119,7 @@ TEST_F(EnrolmentTest, TheStandInMenuStartsTheGameByButtonPumpkinAndReturn) {
     Load("Menu");
     engine::Engine::Step();
     EXPECT_EQ(TextOf("textNick"), "Maria") << c.name;
-    EXPECT_EQ(TextOf("coinMenu"), "CRÉDITO: 2500") << c.name;
+    EXPECT_EQ(TextOf("coinMenu"), "2500") << c.name;
     EXPECT_EQ(Object("imageAvatar")->GetComponent<engine::SpriteRenderer>()->sprite->path, "Avatar/avatar12");
     c.act();
     ASSERT_TRUE(Until([] { return ActiveScene() == "Morvane"; }, 2)) << c.name;
@@ -132,7 +136,7 @@ TEST_F(EnrolmentTest, APumpkinPressReleasedElsewhereStartsNothing) {
   EXPECT_EQ(ActiveScene(), "Menu");
 }
 
-TEST_F(EnrolmentTest, TheGamesMenuButtonAndEscapeReturnToTheStandInMenuAndItsQuitButtonQuits) {
+TEST_F(EnrolmentTest, TheGamesMenuButtonAndEscapeReturnToTheMenuAndItsQuitButtonQuits) {
   ASSERT_EQ(server->Get("/cadastrar.php?idprod=AB12CD34&dono=ana&ponto=Sala%201&nick=Maria&avatar=7"), "C");
   StoreEnrolment("AB12CD34");  // enabled: the game's poll keeps it in the game
   PlayerPrefs::SetInt(kCredito, 0);
@@ -149,7 +153,7 @@ TEST_F(EnrolmentTest, TheGamesMenuButtonAndEscapeReturnToTheStandInMenuAndItsQui
     c.leave();
     ASSERT_TRUE(Until([] { return ActiveScene() == "Menu"; }, 5)) << c.scene;
   }
-  Tap("Sair");
+  Tap("buttonClose");
   engine::Engine::Step();
   EXPECT_TRUE(engine::Application::isQuitting());
 }

@@ -18,7 +18,7 @@ TEST(RandomSource, SameSeedSameSequenceOtherSeedOtherSequence) {
   }
   EXPECT_EQ(same, 1000);
   EXPECT_GT(differ, 950);
-  EXPECT_NE(RandomSource::ClockSeed(), RandomSource::ClockSeed());
+  EXPECT_NE(RandomSource::EntropySeed(), RandomSource::EntropySeed());
 }
 
 TEST(RandomSource, StaysInRangeAndReturnsZeroForEmptyRanges) {

@@ -112,6 +112,64 @@ TEST_F(RecordsTest, TheFrameKeepsPreferencesAndRowsTogether) {
   EXPECT_EQ(raw.Text("select count(*) from entradas"), "2");
 }
 
+TEST_F(RecordsTest, AChangedRowIsWrittenWithTheFrameAndReadBackAtOnce) {
+  Records::Append("entradas", Entry("a", 100, 100));
+  Records::Append("entradas", Entry("b", 200, 300));
+  PlayerPrefs::CommitFrame();
+  RawDb raw(path_, true);
+  EXPECT_TRUE(Records::Update("entradas", 1, Entry("a2", 150, 150)));
+  EXPECT_EQ(Records::Newest("entradas", 5).at(1).Text(0), "a2") << "read back before the commit";
+  EXPECT_EQ(raw.Text("select instante from entradas where id = 1"), "a") << "not in the file before the commit";
+  Records::Append("entradas", Entry("c", 1, 151));
+  EXPECT_TRUE(Records::Update("entradas", 3, Entry("c2", 2, 152))) << "a pending row takes its new values";
+  PlayerPrefs::CommitFrame();
+  EXPECT_EQ(raw.Text("select group_concat(id || ':' || instante || ':' || valor, ' ') from entradas"),
+            "1:a2:150 2:b:200 3:c2:2");
+  Restart();
+  EXPECT_EQ(Records::Newest("entradas", 5).at(2).Int(2), 150);
+}
+
+TEST_F(RecordsTest, AChangeOfNoRowOrOfTheWrongShapeIsRefused) {
+  Records::Append("entradas", Entry("a", 100, 100));
+  LogCapture log;
+  EXPECT_FALSE(Records::Update("entradas", 2, Entry("x", 1, 1)));
+  EXPECT_FALSE(Records::Update("entradas", 0, Entry("x", 1, 1)));
+  EXPECT_FALSE(Records::Update("entradas", 1, {std::int64_t{1}}));
+  EXPECT_FALSE(Records::Update("saidas", 1, Entry("x", 1, 1)));
+  EXPECT_EQ(log.Of(LogType::Error).size(), 4u);
+  EXPECT_EQ(Records::Newest("entradas", 1).at(0).Text(0), "a") << "nothing changed";
+}
+
+TEST_F(RecordsTest, KeepingTheNewestRowsRemovesTheOldestWithTheFrame) {
+  for (int i = 1; i <= 6; ++i) Records::Append("entradas", Entry("t" + std::to_string(i), i, i));
+  PlayerPrefs::CommitFrame();
+  Records::Append("entradas", Entry("t7", 7, 7));  // pending
+  EXPECT_EQ(Records::KeepNewest("entradas", 3), 4);
+  EXPECT_EQ(Records::Count("entradas"), 3);
+  EXPECT_EQ(Records::Newest("entradas", 10).size(), 3u) << "the rows that go are gone at once";
+  EXPECT_EQ(Records::KeepNewest("entradas", 5), 0) << "fewer rows than asked: none go";
+  EXPECT_EQ(Records::Update("entradas", 2, Entry("x", 1, 1)), false) << "a removed row cannot change";
+  PlayerPrefs::CommitFrame();
+  RawDb raw(path_, true);
+  EXPECT_EQ(raw.Text("select group_concat(id, ' ') from entradas"), "5 6 7");
+  Restart();
+  EXPECT_EQ(Records::Count("entradas"), 3);
+  EXPECT_EQ(Records::Append("entradas", Entry("t8", 8, 8)), 8) << "ids are never given twice";
+}
+
+TEST_F(RecordsTest, DeletingEveryPreferenceLeavesTheRecordTablesAlone) {
+  PlayerPrefs::SetInt("credito", 700);
+  Records::Append("entradas", Entry("a", 700, 700));
+  PlayerPrefs::CommitFrame();
+  PlayerPrefs::DeleteAll();
+  Records::Append("entradas", Entry("b", 1, 1));  // in the same frame as the deletion
+  PlayerPrefs::CommitFrame();
+  Restart();
+  EXPECT_TRUE(PlayerPrefs::All().empty());
+  EXPECT_EQ(Records::Count("entradas"), 2);
+  EXPECT_EQ(Records::Newest("entradas", 2).at(1).Text(0), "a");
+}
+
 struct BadTable {
   const char* name;
   std::string table;

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/Config.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "support/LogCapture.h"
@@ -172,6 +177,62 @@ TEST_F(HttpTest, AbortAndShutdownEndRequestsAndTheClientStartsAgain) {
   auto again = HttpRequest::Get(server_.baseUrl() + "a");
   ASSERT_TRUE(support::PumpUntilDone(again));
   EXPECT_EQ(again->text(), "fine");
+}
+
+// A listening socket that takes connections into its backlog and never answers: a server that
+// hung after accepting.
+class SilentListener {
+ public:
+  SilentListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) == 0 && listen(fd_, 4) == 0 &&
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+      port_ = ntohs(addr.sin_port);
+  }
+  ~SilentListener() { close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+class HttpLimitsTest : public HttpTest {
+ protected:
+  void TearDown() override {
+    engine::Config::Reset();
+    HttpTest::TearDown();
+  }
+};
+
+TEST_F(HttpLimitsTest, AServerThatNeverAnswersFailsTheRequestAfterTheStallTime) {
+  engine::Config::Mutable().httpStallSeconds = 1;
+  SilentListener silent;
+  ASSERT_NE(silent.port(), 0);
+  auto req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(silent.port()) + "/poll.php");
+  ASSERT_TRUE(support::PumpUntilDone(req, 200)) << "still waiting after 10 s";
+  EXPECT_TRUE(req->isError());
+  EXPECT_EQ(req->responseCode(), 0);
+  EXPECT_TRUE(lines_.Contains("failed")) << "the failure is logged";
+}
+
+TEST_F(HttpLimitsTest, AnAnswerLongerThanTheLimitFailsAndIsNotKept) {
+  engine::Config::Mutable().httpMaxAnswerBytes = 1000;
+  server_.Reply("/short", 200, std::string(1000, 'a'));
+  server_.Reply("/long", 200, std::string(200'000, 'b'));
+  auto fits = HttpRequest::Get(server_.baseUrl() + "short");
+  auto tooLong = HttpRequest::Get(server_.baseUrl() + "long");
+  ASSERT_TRUE(support::PumpUntilDone(fits));
+  ASSERT_TRUE(support::PumpUntilDone(tooLong));
+  EXPECT_FALSE(fits->isError());
+  EXPECT_EQ(fits->text().size(), 1000u);
+  EXPECT_TRUE(tooLong->isError());
+  EXPECT_EQ(tooLong->error(), "answer longer than 1000 bytes");
+  EXPECT_EQ(tooLong->text(), "");
 }
 
 TEST_F(HttpTest, PasswordsNeverReachTheLog) {

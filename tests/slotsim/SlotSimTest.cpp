@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ParOn0Lines", "par --lines 0", "--lines"},
         BadInput{"ParOfUnknownBands", "par --bands medium", "--bands"},
         BadInput{"RunOf0Spins", "run --spins 0", "--spins"}, BadInput{"RunWithABetInWords", "run --bet two", "--bet"},
+        BadInput{"BonusGamesNeitherOnNorOff", "run --bands balanced --bonus-games maybe", "--bonus-games"},
+        BadInput{"ReleasesEveryMinusOneRounds", "run --bands balanced --release-every -1", "--release-every"},
         BadInput{"NoSubcommand", "", "subcommand"}),
     testing_support::CaseName());
 
@@ -240,7 +242,8 @@ TEST_F(SlotSim, ARunIsReproducibleFromItsSeedAndThreadCount) {
 }
 
 TEST_F(SlotSim, TheBalancedMachineHoldsItsTarget) {
-  const Json j = RunJson("run --bands balanced --spins 400000 --target 40 --seed 9 --quiet");
+  // The spins alone (the bonus games left out) hold a low target.
+  const Json j = RunJson("run --bands balanced --spins 400000 --target 40 --seed 9 --bonus-games off --quiet");
   EXPECT_EQ(j["spins"], 400000);
   EXPECT_EQ(j["threads"], 1);
   const double easy = j["easy_share"];
@@ -249,6 +252,135 @@ TEST_F(SlotSim, TheBalancedMachineHoldsItsTarget) {
   EXPECT_NEAR(j["payout_ratio"].get<double>(), 40.0, 3.0);
   EXPECT_GT(j["money_in"].get<long long>(), 0);
   EXPECT_GT(j["money_out"].get<long long>(), 0);
+}
+
+TEST_F(SlotSim, TheWholeMachineHoldsAReachableTargetAndNotOneBelowItsFloor) {
+  // At 85 % the spin test's ratio (with the accumulator) stays at the target.
+  const Json high = RunJson(std::string("run --bands balanced --spins 400000 --target 85 --bet 4 --session 300 "
+                                        "--adjust --seed 5 --quiet"));
+  EXPECT_NEAR(high["payout_ratio_with_accumulator"].get<double>(), 85.0, 2.0);
+  EXPECT_GT(high["easy_share"].get<double>(), 0.1);
+  // At 40 % with 1 credit per line the hard bands and the bonus games' smallest prizes still pay
+  // more than the target: the machine stays above it, on the hard bands nearly always.
+  const Json low = RunJson("run --bands balanced --spins 400000 --target 40 --seed 9 --quiet");
+  EXPECT_GT(low["payout_ratio"].get<double>(), 45.0);
+  EXPECT_LT(low["easy_share"].get<double>(), 0.01);
+  const Json::array_t ci = low["machine"]["payout_ratio_ci95"];
+  EXPECT_GT(ci[0].get<double>(), 40.0) << "the interval lies above the target";
+}
+
+// ---- Results pinned for fixed seeds ----------------------------------------------------------
+
+struct Pinned {
+  const char* name;
+  const char* args;  // of a run printed as JSON
+  const char* field;  // a JSON pointer into the document
+  double value;
+};
+
+class SlotSimPinned : public SlotSim, public ::testing::WithParamInterface<Pinned> {};
+
+// The spin kernel, the tool's counts and the whole machine without its bonus games give, for a
+// seed, exactly what they gave before the store's resolved keys and the spin's own jackpot bits.
+TEST_P(SlotSimPinned, AFixedSeedGivesTheResultItAlwaysGave) {
+  const Json j = RunJson(std::string(GetParam().args) + " --quiet");
+  const Json::json_pointer at(GetParam().field);
+  ASSERT_TRUE(j.contains(at)) << GetParam().field;
+  EXPECT_DOUBLE_EQ(j[at].get<double>(), GetParam().value) << GetParam().args;
+}
+
+constexpr const char* kEasy = "run --bands easy --spins 2000000 --seed 17 --threads 2";
+constexpr const char* kHardQualifying = "run --bands hard --spins 1000000 --seed 5 --bet 2";
+constexpr const char* kBalanced40 = "run --bands balanced --spins 400000 --target 40 --seed 9 --bonus-games off";
+constexpr const char* kBalanced85 = "run --bands balanced --spins 400000 --target 85 --seed 9 --bonus-games off";
+// The whole machine at a qualifying bet near the soak's target.
+constexpr const char* kMachine =
+    "run --bands balanced --spins 400000 --target 85 --bet 4 --session 300 --adjust --seed 5";
+
+INSTANTIATE_TEST_SUITE_P(
+    SlotSim, SlotSimPinned,
+    ::testing::Values(Pinned{"EasyReturn", kEasy, "/rtp", 0.70914366},
+                      Pinned{"EasyHitFrequency", kEasy, "/hit_frequency", 0.490631},
+                      Pinned{"EasyDiceRate", kEasy, "/triggers/dice/rate", 0.017762},
+                      Pinned{"HardQualifyingReturn", kHardQualifying, "/rtp", 0.66217836},
+                      Pinned{"HardQualifyingRedrawnGrids", kHardQualifying, "/redrawn_grids", 97},
+                      Pinned{"SpinsAloneAt40MoneyIn", kBalanced40, "/money_in", 5420000},
+                      Pinned{"SpinsAloneAt40MoneyOut", kBalanced40, "/money_out", 2235409},
+                      Pinned{"SpinsAloneAt40Return", kBalanced40, "/rtp", 0.6817409},
+                      Pinned{"SpinsAloneAt40EasyShare", kBalanced40, "/easy_share", 0.2631475},
+                      Pinned{"SpinsAloneAt85MoneyIn", kBalanced85, "/money_in", 5444000},
+                      Pinned{"SpinsAloneAt85MoneyOut", kBalanced85, "/money_out", 2545017},
+                      Pinned{"SpinsAloneAt85Refills", kBalanced85, "/refills", 721},
+                      Pinned{"MachineReturn", kMachine, "/machine/return", 0.8680517},
+                      Pinned{"MachineMoneyIn", kMachine, "/money_in", 9136353},
+                      Pinned{"MachineMoneyOut", kMachine, "/money_out", 3854816},
+                      Pinned{"MachineFinalCredit", kMachine, "/final_credit", 3252},
+                      Pinned{"MachineLines", kMachine, "/machine/sources/lines/credits", 19503556},
+                      Pinned{"MachineColumns", kMachine, "/machine/sources/columns/credits", 7475000},
+                      Pinned{"MachineStrawberry", kMachine, "/machine/sources/strawberry/credits", 430008},
+                      Pinned{"MachineCauldron", kMachine, "/machine/sources/cauldron/credits", 2505800},
+                      Pinned{"MachineRoulette", kMachine, "/machine/sources/roulette/credits", 2943024},
+                      Pinned{"MachineDice", kMachine, "/machine/sources/dice/credits", 1864680}),
+    testing_support::CaseName());
+
+TEST_F(SlotSim, ParAndEvalGiveTheExactResultsTheyAlwaysGave) {
+  EXPECT_EQ(RunJson("par --bands easy --bet 2")["rtp_exact"], "25651842702060719/36175122885510000");
+  EXPECT_EQ(RunJson("par --bands hard --bet 7")["rtp_exact"], "1738480408474553/2583937348965000");
+  const Json e = RunJson("eval --grid \"4 4 4 9 9 9 4 2 2 4 9 1 4 0 0\" --bet 5 --lines 9");
+  EXPECT_EQ(e["nBonus"], 0);
+  EXPECT_EQ(e["ctrba"], 10);
+  ASSERT_EQ(e["premios"].size(), 1u);
+  EXPECT_EQ(e["premios"][0]["linha"], 1);
+}
+
+// ---- The whole machine -----------------------------------------------------------------------
+
+// The credits of every source, and their sum (the prizes).
+long long SourceCredits(const Json& machine, const char* source) {
+  return machine["sources"][source]["credits"].get<long long>();
+}
+
+TEST_F(SlotSim, TheWholeMachineSplitsItsReturnBySourceAndTheSourcesAddUp) {
+  const Json on = RunJson(std::string(kMachine) + " --quiet")["machine"];
+  const Json off = RunJson(std::string(kMachine) + " --bonus-games off --quiet")["machine"];
+  long long prizes = 0;
+  double shares = 0;
+  for (const auto& [name, source] : on["sources"].items()) {
+    prizes += source["credits"].get<long long>();
+    shares += source["share"].get<double>();
+    EXPECT_LE(source["ci95"][0].get<double>(), source["return"].get<double>()) << name;
+    EXPECT_GE(source["ci95"][1].get<double>(), source["return"].get<double>()) << name;
+  }
+  EXPECT_NEAR(static_cast<double>(prizes) / on["bets"].get<double>(), on["return"].get<double>(), 1e-9);
+  EXPECT_NEAR(shares, 1.0, 1e-9);
+  for (const char* bonus : {"strawberry", "cauldron", "roulette", "dice"}) {
+    EXPECT_GT(SourceCredits(on, bonus), 0) << bonus << " is played";
+    EXPECT_EQ(SourceCredits(off, bonus), 0) << bonus << " is not played with --bonus-games off";
+  }
+  EXPECT_EQ(SourceCredits(on, "jackpots"), 0) << "no release was ordered";
+  EXPECT_GT(on["return"].get<double>(), off["return"].get<double>() + 0.1) << "the bonus games pay a large part";
+  const Json::array_t ci = on["return_ci95"];
+  EXPECT_LT(ci[0].get<double>(), on["return"].get<double>());
+  EXPECT_GT(ci[1].get<double>(), on["return"].get<double>());
+}
+
+TEST_F(SlotSim, OrderedReleasesPayThePoolsAndStartThemAgain) {
+  const Json j = RunJson(std::string(kMachine) + " --release-every 20000 --quiet")["machine"];
+  EXPECT_GT(j["releases"].get<long long>(), 0);
+  EXPECT_LE(j["releases"].get<long long>(), 20) << "at most one release per order";
+  EXPECT_GE(SourceCredits(j, "jackpots"), 100 * 700) << "a pool pays its whole units × 100 credits";
+  EXPECT_EQ(j["release_every"], 20000);
+}
+
+TEST_F(SlotSim, TheWholeMachineKeepsItsLogLinesOutOfTheReport) {
+  const Outcome o = Run("run --bands balanced --spins 200000 --target 85 --bet 8 --session 300 --seed 3");
+  EXPECT_EQ(o.code, 0) << o.err;
+  for (const char* line : {"PERCE SOBRA", "Cald. F:", "Roleta: ", "Dado", "Valor no Morango", "evitado"}) {
+    EXPECT_EQ(o.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(o.err.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(o.out.find("strawberry"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("whole machine: return"), std::string::npos) << o.out;
 }
 
 TEST_F(SlotSim, TablesArePrintedWithoutJson) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ImageFile.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ class ForwardingBackend : public Backend {
   TextureId LoadTextureFromMemory(const std::vector<uint8_t>& b, int& w, int& h) override {
     return inner_->LoadTextureFromMemory(b, w, h);
   }
+  TextureId LoadTextureFromImage(const engine::Image& i) override { return inner_->LoadTextureFromImage(i); }
   void UnloadTexture(TextureId t) override { inner_->UnloadTexture(t); }
   SoundId CreateSound(const std::vector<int16_t>& s, int rate) override { return inner_->CreateSound(s, rate); }
   void UnloadSound(SoundId s) override { inner_->UnloadSound(s); }

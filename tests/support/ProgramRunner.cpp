@@ -1,8 +1,10 @@
 // Implementation of the program runner: fork, environment, exec; output to temporary files that
-// are read back once the program has ended (no pipe can fill up and stall it).
+// are read back once the program has ended (no pipe can fill up and stall it). A run killed at a
+// line of its log reads that log from a pipe instead, until the kill.
 #include "support/ProgramRunner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +45,17 @@ std::string ReadAll(const fs::path& file) {
   _exit(127);
 }
 
+// True when text holds each marker in turn, each after the one before.
+bool HoldsInOrder(const std::string& text, const std::vector<std::string>& markers) {
+  std::size_t from = 0;
+  for (const std::string& marker : markers) {
+    const std::size_t at = text.find(marker, from);
+    if (at == std::string::npos) return false;
+    from = at + marker.size();
+  }
+  return true;
+}
+
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const Environment& env) {
@@ -60,6 +73,43 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   std::error_code ec;
   fs::remove(out, ec);
   fs::remove(err, ec);
+  return r;
+}
+
+KilledRun RunUntilLoggedThenKill(const std::string& program, const std::vector<std::string>& args,
+                                 const std::vector<std::string>& markers) {
+  KilledRun r;
+  int fds[2];
+  if (::pipe(fds) != 0) return r;
+  const pid_t pid = ::fork();
+  if (pid < 0) {  // never kill(-1): that would be every process of the user
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return r;
+  }
+  if (pid == 0) {
+    ::dup2(fds[1], STDERR_FILENO);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  ::close(fds[1]);
+  char buffer[4096];
+  while (!r.markersSeen) {  // blocks on the program's own output
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    r.log.append(buffer, static_cast<std::size_t>(n));
+    r.markersSeen = HoldsInOrder(r.log, markers);
+  }
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(fds[0]);
+  r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   return r;
 }
 

@@ -23,4 +23,17 @@ using Environment = std::map<std::string, std::string>;
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const Environment& env = {});
 
+// What a run killed at a line of its log left.
+struct KilledRun {
+  std::string log;           // standard error, as read up to the kill
+  bool markersSeen = false;  // the log held every marker, in turn
+  bool killed = false;       // SIGKILL ended it (false: it ended by itself, or never started)
+};
+
+// Runs program with its log (standard error) on a pipe until the log holds each of markers in
+// turn (each after the one before), then kills it with SIGKILL and waits for its end. It blocks on
+// the program's own output only: a program that ends early ends the run too.
+KilledRun RunUntilLoggedThenKill(const std::string& program, const std::vector<std::string>& args,
+                                 const std::vector<std::string>& markers);
+
 }  // namespace testing_support

@@ -1,5 +1,5 @@
 """The start-up screens of the Morvane theme: the backgrounds of the start-up, enrolment ("Login"),
-blocked ("Bloqueado") and placeholder menu screens, their panels and buttons, and the 27 player
+blocked ("Bloqueado") and menu screens, their panels and buttons, and the 27 player
 avatars "Avatar/avatar0" .. "Avatar/avatar26" (nine characters on three backgrounds).
 
 Texts that the game changes (notices, names, the device identifier) are drawn by the game; the

@@ -13,11 +13,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import bonus_art  # noqa: E402
+import calendar_art  # noqa: E402
 import enrolment_art  # noqa: E402
+import freeplay_art  # noqa: E402
 import game_screen  # noqa: E402
 import layout_header  # noqa: E402
 import symbols  # noqa: E402
 import tabela_art  # noqa: E402
+import tournament_art  # noqa: E402
 from sheets import Writer  # noqa: E402
 from widgets import marker  # noqa: E402
 
@@ -52,6 +55,10 @@ def main():
     bonus_art.write(w)
     tabela_art.write(w)
     enrolment_art.write(w)
+    freeplay_art.write(w)
+    calendar_art.write(w)
+    calendar_art.write_site(os.path.join(REPO, "server", "freeplay", "site"))
+    tournament_art.write(w)
     if args.header:
         with open(args.header, "w") as f:
             f.write(layout_header.text())

@@ -178,11 +178,55 @@ void PrintRun(const RunResult& r, bool json, std::FILE* out) {
   std::fprintf(out, "  grids redrawn for a jackpot combination: %lld\n", r.counts.redrawn);
 }
 
+// The whole machine's return and payout ratio with their intervals, and the return of each source.
+Json MachineJson(const BalancedResult& r) {
+  Json sources = Json::object();
+  const double prizes = r.returnBatches.Value() * static_cast<double>(r.bets);
+  for (int s = 0; s < kSources; ++s) {
+    const RatioBatches& b = r.sourceBatches[static_cast<std::size_t>(s)];
+    const long long won = r.won[static_cast<std::size_t>(s)];
+    sources[SourceName(static_cast<Source>(s))] = {
+        {"credits", won}, {"share", prizes > 0 ? won / prizes : 0.0}, {"return", b.Value()}, {"ci95", Pair(b.Ci95())}};
+  }
+  const Interval payout = r.payoutBatches.Ci95();
+  return Json{{"bets", r.bets},
+              {"return", r.returnBatches.Value()},
+              {"return_ci95", Pair(r.returnBatches.Ci95())},
+              {"payout_ratio_ci95", Json::array({payout.lo * 100, payout.hi * 100})},
+              {"payout_ratio_with_accumulator_ci95",
+               Json::array({r.steeredBatches.Ci95().lo * 100, r.steeredBatches.Ci95().hi * 100})},
+              {"sources", sources},
+              {"bonus_games", r.options.bonusGames},
+              {"release_every", r.options.releaseEvery},
+              {"releases", r.releases},
+              {"pools", Json::array({r.pools[0], r.pools[1], r.pools[2]})}};
+}
+
+// The table of the whole machine's sources.
+void PrintSources(const BalancedResult& r, std::FILE* out) {
+  const Interval ret = r.returnBatches.Ci95(), payout = r.payoutBatches.Ci95(), steered = r.steeredBatches.Ci95();
+  std::fprintf(out, "whole machine: return %.4f%%  95%% CI [%.4f, %.4f]\n", r.returnBatches.Value() * 100,
+               ret.lo * 100, ret.hi * 100);
+  std::fprintf(out, "  payout ratio 95%% CI [%.4f, %.4f]; with the accumulator [%.4f, %.4f]\n", payout.lo * 100,
+               payout.hi * 100, steered.lo * 100, steered.hi * 100);
+  const double prizes = r.returnBatches.Value() * static_cast<double>(r.bets);
+  std::fprintf(out, "%-12s %16s %8s %10s  %s\n", "source", "credits", "share", "return", "95% CI");
+  for (int s = 0; s < kSources; ++s) {
+    const RatioBatches& b = r.sourceBatches[static_cast<std::size_t>(s)];
+    const long long won = r.won[static_cast<std::size_t>(s)];
+    const Interval ci = b.Ci95();
+    std::fprintf(out, "%-12s %16lld %7.2f%% %9.4f%%  [%.4f, %.4f]\n", SourceName(static_cast<Source>(s)), won,
+                 prizes > 0 ? 100.0 * won / prizes : 0.0, b.Value() * 100, ci.lo * 100, ci.hi * 100);
+  }
+  if (!r.options.bonusGames) std::fprintf(out, "bonus games not played (--bonus-games off)\n");
+}
+
 void PrintBalanced(const BalancedResult& r, bool json, std::FILE* out) {
   const BalancedOptions& o = r.options;
   if (json) {
     Json j{{"mode", "balanced"}, {"seed", o.seed}, {"threads", 1}};
     j.update(RunJson(r.counts, o.bet, o.lines, r.seconds));
+    j["machine"] = MachineJson(r);
     j["target"] = o.target;
     j["credit"] = o.credit;
     j["easy_share"] = Rate(r.easySpins, r.counts.spins);
@@ -209,8 +253,9 @@ void PrintBalanced(const BalancedResult& r, bool json, std::FILE* out) {
   std::fprintf(out, "spins %lld in %.3f s (%.2fM spins/s), easy bands on %.2f%% of the spins\n",
                r.counts.spins, r.seconds, r.seconds > 0 ? r.counts.spins / r.seconds / 1e6 : 0.0,
                Rate(r.easySpins, r.counts.spins) * 100);
-  std::fprintf(out, "return to player %.8f  95%% CI [%.8f, %.8f]\n", Rtp(r.counts, o.bet * o.lines),
-               ci.lo, ci.hi);
+  PrintSources(r, out);
+  std::fprintf(out, "spins alone (lines and columns): return %.8f  95%% CI [%.8f, %.8f]\n",
+               Rtp(r.counts, o.bet * o.lines), ci.lo, ci.hi);
   std::fprintf(out, "payout ratio (credit + out) / in: %.4f%% (target %d%%, distance %+.4f)\n",
                r.payoutRatio, o.target, r.payoutRatio - o.target);
   std::fprintf(out, "  counting the accumulator (as the spin test does): %.4f%%\n",

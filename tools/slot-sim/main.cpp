@@ -1,8 +1,9 @@
 // slot-sim: the slot math tool beside the game. It shares the game's outcome generator, pay
-// table and machine store and offers three subcommands:
+// table and machine store and offers these subcommands:
 //   eval  evaluate one screen given as 15 symbol indices
 //   par   the exact return of a band set from the band weights
 //   run   Monte Carlo over a band set, or over the whole balanced machine
+//   rng   the game's random source as raw bytes (RngCommand.h)
 // Bad input gets a message on standard error and a non-zero exit code.
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "EvalCommand.h"
 #include "MonteCarlo.h"
 #include "ParCalculator.h"
+#include "RngCommand.h"
 #include "Report.h"
 #include "infrastructure/base/RandomSource.h"
 #include "platform/Log.h"
@@ -74,17 +76,19 @@ struct RunArgs {
   int session = 200;
   bool adjust = false;
   bool quiet = false;
+  std::string bonusGames = "on";
+  long long releaseEvery = 0;
 };
 
 int RunRun(const RunArgs& a, const Common& c) {
-  const std::uint64_t seed = a.seedGiven ? a.seed : RandomSource::ClockSeed();
+  const std::uint64_t seed = a.seedGiven ? a.seed : RandomSource::EntropySeed();
   if (a.bands == "balanced") {
     if (a.threads != 1) {
       std::fprintf(stderr,
                    "slot-sim run: note: balanced mode simulates one machine on one thread\n");
     }
-    slotsim::BalancedOptions o{a.spins,  c.bet,     c.lines,  seed,    a.target,
-                               a.credit, a.session, a.adjust, !a.quiet};
+    slotsim::BalancedOptions o{a.spins,  c.bet,     c.lines,  seed,         a.target,      a.credit,
+                               a.session, a.adjust, !a.quiet, a.bonusGames == "on", a.releaseEvery};
     slotsim::PrintBalanced(slotsim::RunBalanced(o), c.json);
     return 0;
   }
@@ -118,7 +122,7 @@ int main(int argc, char** argv) {
   run->add_option("--bands", runArgs.bands, "easy, hard or balanced (the whole machine)")
       ->check(CLI::IsMember({"easy", "hard", "balanced"}));
   CLI::Option* seedOption =
-      run->add_option("--seed", runArgs.seed, "Seed (default: from the clock)");
+      run->add_option("--seed", runArgs.seed, "Seed (default: from the system's entropy)");
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   run->add_option("--threads", runArgs.threads,
                   "Worker threads (1-" + std::to_string(4 * cores) + ")")
@@ -133,8 +137,15 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 1000000000));
   run->add_flag("--adjust", runArgs.adjust,
                 "Balanced mode: run the meter adjustment of a scene start first");
+  run->add_option("--bonus-games", runArgs.bonusGames,
+                  "Balanced mode: play the bonus games the spins win (on, off; default on)")
+      ->check(CLI::IsMember({"on", "off"}));
+  run->add_option("--release-every", runArgs.releaseEvery,
+                  "Balanced mode: rounds between the operator's jackpot release orders (0: none)")
+      ->check(CLI::Range(0LL, 1LL << 50));
   run->add_flag("--quiet", runArgs.quiet, "No progress bar");
   AddCommon(run, runCommon);
+  slotsim::AddRngCommand(app);  // rng --raw: the random source for outside suites
 
   try {
     app.parse(argc, argv);

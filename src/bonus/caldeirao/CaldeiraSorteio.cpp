@@ -17,18 +17,19 @@ int CaldeiraSorteio::MaiorComSobra(bool abobora, int b, int c, const Sobra& sobr
   return -1;
 }
 
-int CaldeiraSorteio::Indice(bool abobora, int b, int c, const Sobra& sobra, RandomSource& rng) {
+int CaldeiraSorteio::Indice(bool abobora, int b, int c, const Sobra& sobra, RandomSource& rng,
+                            bool registra) {
   int k = 0;
   if (c > kLimiteBonus || abobora) {
     k = MaiorComSobra(abobora, b, c, sobra);
     if (k < 0) k = 0;
     if (k == kCaldeiras - 1) {
-      engine::Debug::Log("Cald. I:" + std::to_string(k));
+      if (registra) engine::Debug::Log("Cald. I:" + std::to_string(k));
       if (rng.Next(10) >= kChanceMaior) k = rng.Next(kCaldeiras - 1);
     }
   } else {
     k = rng.Next(kCaldeiras - 1);
   }
-  engine::Debug::Log("Cald. F:" + std::to_string(k));
+  if (registra) engine::Debug::Log("Cald. F:" + std::to_string(k));
   return k;
 }

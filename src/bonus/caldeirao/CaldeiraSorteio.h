@@ -34,8 +34,10 @@ class CaldeiraSorteio {
   static const std::array<int, kCaldeiras>& Valores(bool abobora);
 
   // The index 0 … 4 behind the opened cauldron, for bonus value b (the shared caldBonus) and the
-  // generator's cauldron trigger c; logs "Cald. I:4" when the largest passes and "Cald. F:" + k.
-  static int Indice(bool abobora, int b, int c, const Sobra& sobra, RandomSource& rng);
+  // generator's cauldron trigger c; logs "Cald. I:4" when the largest passes and "Cald. F:" + k
+  // (only when `registra`: the whole-machine simulation draws millions of them).
+  static int Indice(bool abobora, int b, int c, const Sobra& sobra, RandomSource& rng,
+                    bool registra = true);
 
  private:
   // First index from 4 down whose test amount c + b × multiplier leaves headroom; -1 when none.

@@ -2,13 +2,16 @@
 // and the exit to the pumpkin round or back to the round controller.
 #include "bonus/caldeirao/scriptCaldeira.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "bonus/caldeirao/caldCtrl.h"
 #include "bonus/caldeirao/numCtrl.h"
 #include "bonus/common/ContagemPagamento.h"
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/common/BonusHost.h"
+#include "bonus/caldeirao/CaldeiraoRecovery.h"
 #include "generator/GeneratorNew2.h"
 #include "infrastructure/base/RandomSource.h"
 #include "platform/Engine.h"
@@ -49,14 +52,65 @@ void scriptCaldeira::Start() {
   if (mtBonus) mtBonus->text = abobora ? "True" : "False";
   // The idle events and the order of the other values use one source; the value of the round is
   // drawn from a new source of its own.
-  const std::uint64_t semente = seedSource ? seedSource() : RandomSource::ClockSeed();
+  const std::uint64_t semente = seedSource ? seedSource() : RandomSource::EntropySeed();
   rng_ = std::make_unique<RandomSource>(semente ^ kMisturaSemente);
 
   if (abobora) onPumpkinSceneStart.Invoke();
   else StartRoutine(EventosAleatorios(), "EventosAleatorios");
   fake = CaldeiraSorteio::Valores(abobora);
+  std::optional<bonus::BonusHost::BonusState> retomado = Retomado();
+  if (retomado && !CaldeiraoRecovery::Valida(*retomado)) {
+    Debug::LogError("Caldeirao: estado gravado invalido; o jogo comeca de novo");
+    retomado.reset();
+  }
+  if (retomado && CaldeiraoRecovery::Abobora(*retomado) && !abobora) {
+    PassaAbobora(*retomado);  // cut in the pumpkin round: it opens again, not the pot round
+    return;
+  }
+  bonusInicial_ = Variaveis::caldBonus;
+  if (retomado) {
+    Retoma(*retomado);
+    return;
+  }
   EscolheValor(semente);
   AchaCaldeiras();
+  Reporta();  // the multiplier is decided
+}
+
+std::optional<bonus::BonusHost::BonusState> scriptCaldeira::Retomado() {
+  if (abobora_) return std::exchange(abobora_, std::nullopt);
+  return main ? main->TakeResumedBonus(bonus::BonusHost::kCaldeirao) : std::nullopt;
+}
+
+void scriptCaldeira::PassaAbobora(const bonus::BonusHost::BonusState& s) {
+  abobora_ = s;
+  Variaveis::isAbobora = true;
+  Variaveis::curScene = Variaveis::caldeiraoScene;
+  engine::SceneManager::LoadScene(kCenaAbobora, engine::LoadSceneMode::Additive);
+  if (gameObject() && gameObject()->scene())
+    engine::SceneManager::UnloadScene(gameObject()->scene()->name());
+}
+
+void scriptCaldeira::Retoma(const bonus::BonusHost::BonusState& s) {
+  firstCal = true;
+  engine::Application::SetResolution(800, 600, true);
+  AchaCaldeiras();
+  indice_ = CaldeiraoRecovery::Indice(s);
+  bonusInicial_ = Variaveis::caldBonus = CaldeiraoRecovery::Bonus(s);
+  valorAberto = fake[static_cast<std::size_t>(indice_)];
+  Escreve(multiplierTxt, valorAberto);
+  pago_ = s.paid;
+  const int escolha = CaldeiraoRecovery::Escolha(s);
+  Debug::Log("Caldeirao retomado: " + std::string(RodadaAbobora() ? "abobora" : "pote") + ", escolha " +
+             std::to_string(escolha) + ", ganho " + std::to_string(s.won) + ", pago " + std::to_string(s.paid));
+  if (escolha >= 0) StartRoutine(AbreFix(escolha, false), "AbreFix");  // the cauldron chosen opens again
+}
+
+void scriptCaldeira::Reporta() {
+  const bool abobora = RodadaAbobora();
+  if (main)
+    main->BonusProgress({CaldeiraoRecovery::Estado(abobora, bonusInicial_, indice_), {},
+                         CaldeiraoRecovery::Ganho(abobora, bonusInicial_, indice_), pago_});
 }
 
 void scriptCaldeira::EscolheValor(std::uint64_t semente) {
@@ -66,6 +120,7 @@ void scriptCaldeira::EscolheValor(std::uint64_t semente) {
                                         [this](int valor) { return dbase->Sobra(valor); }, sorteio);
   firstCal = true;
   engine::Application::SetResolution(800, 600, true);
+  indice_ = k;
   valorAberto = fake[k];
   Escreve(multiplierTxt, valorAberto);
 }
@@ -112,12 +167,13 @@ void scriptCaldeira::Abre(int n) {
     Debug::LogError("Caldeirao: no cauldron " + std::to_string(n));
     return;
   }
-  StartRoutine(AbreFix(n), "AbreFix");
+  StartRoutine(AbreFix(n, true), "AbreFix");
 }
 
-Routine scriptCaldeira::AbreFix(int n) {
+Routine scriptCaldeira::AbreFix(int n, bool registra) {
   if (abriu) co_return;
   abriu = true;
+  if (main && registra) main->BonusPick(n);
   co_await WaitForSeconds{kEsperaEscolha};
   if (RodadaAbobora()) {
     onPumpkinChoose.Invoke();
@@ -186,15 +242,23 @@ Routine scriptCaldeira::PagaSai() {
     StartRoutine(Sai(CaldeiraSorteio::kAbobora), "Sai");
     co_return;
   }
-  // The pending prize grows by each step; the bonus text counts down what is left.
-  auto passo = [this, pendente = main ? main->GetPremio() : 0](int valor, int restante) mutable {
+  // The pending prize grows by each step, recorded in the step's frame; the bonus text counts down
+  // what is left. A cauldron resumed in its count-up counts only what was not counted.
+  const int restante = valorAberto * Variaveis::caldBonus - pago_;
+  if (restante <= 0) {
+    StartRoutine(Sai(0), "Sai");
+    co_return;
+  }
+  auto passo = [this, pendente = main ? main->GetPremio() : 0](int valor, int resta) mutable {
     pendente += valor;
-    Variaveis::caldBonus = restante;
+    pago_ += valor;
+    Variaveis::caldBonus = resta;
     if (main) main->SetPremio(pendente);
+    Reporta();
     onPagamento.Invoke(valor);
-    if (restante <= 0) StartRoutine(Sai(0), "Sai");
+    if (resta <= 0) StartRoutine(Sai(0), "Sai");
   };
-  co_await bonus::ContagemPagamento::Paga(valorAberto * Variaveis::caldBonus, passo);
+  co_await bonus::ContagemPagamento::Paga(restante, passo);
 }
 
 Routine scriptCaldeira::Sai(int n) {

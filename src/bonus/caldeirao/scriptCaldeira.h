@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bonus/caldeirao/CaldeiraSorteio.h"
+#include "bonus/common/BonusHost.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -107,8 +109,9 @@ class scriptCaldeira : public engine::Component {
 
   // Touch choice of cauldron n (0 to 4): starts AbreFix(n).
   void Abre(int n);
-  // Opens cauldron n unless one was chosen: 0.1 s, events, the opening, the finish routine.
-  engine::Routine AbreFix(int n);
+  // Opens cauldron n unless one was chosen: 0.1 s, events, the opening, the finish routine;
+  // registra: the player's choice (recorded), not the recorded one opening again after a restart.
+  engine::Routine AbreFix(int n, bool registra = true);
   // Finish routine: first run shows the chosen value, sounds the others and pays; the next run
   // (once) shows the other values.
   void OnCaldFinish();
@@ -141,6 +144,20 @@ class scriptCaldeira : public engine::Component {
   // The first run of the finish routine.
   void PrimeiraAbertura();
   void Escreve(engine::Text* t, int valor);
+  // The recorded state to open at (the pumpkin round's, handed over by the pot round); nullopt: none.
+  std::optional<bonus::BonusHost::BonusState> Retomado();
+  // The pot round opened for a round cut in its pumpkin round: the pumpkin round opens with s.
+  void PassaAbobora(const bonus::BonusHost::BonusState& s);
+  // Opens at the recorded state s (valid).
+  void Retoma(const bonus::BonusHost::BonusState& s);
+  // Records the round, the bonus value, the multiplier's index and what is won and counted.
+  void Reporta();
+
+  int indice_ = 0;        // index of the multiplier of the round in fake
+  int bonusInicial_ = 0;  // the bonus value the multiplier applies to (caldBonus at start)
+  int pago_ = 0;          // credits of the round's win counted into the pending prize
+  // The state the pot round hands to the pumpkin round it opens after a restart.
+  static inline std::optional<bonus::BonusHost::BonusState> abobora_;
 
   std::unique_ptr<Database> dbProprio_;
   std::unique_ptr<RandomSource> rng_;

@@ -4,6 +4,8 @@
 // (bonus::Controlador) and never see the controller's fields, so the controller's state stays its
 // own and a screen can run over any host.
 #pragma once
+#include <optional>
+#include <vector>
 
 namespace bonus {
 
@@ -51,6 +53,30 @@ class BonusHost {
   virtual void ExitCaldeirao(int n) = 0;
   virtual void ExitDobra() = 0;
   virtual void ExitTabela() = 0;
+
+  // ---- The game recall -------------------------------------------------------------------------
+
+  // The player picked this one (strawberry, pot, die, double-up strawberry: its index) on the
+  // screen in front; a host that keeps no recall ignores it.
+  virtual void BonusPick(int index) { (void)index; }
+
+  // ---- Recovery after a power cut ---------------------------------------------------------------
+
+  // What a bonus game has decided and done, as recorded with its round.
+  struct BonusState {
+    std::vector<int> state;  // its decided values (the strawberry board); empty: nothing decided yet
+    std::vector<int> picks;  // the picks made, in order
+    int won = 0;             // credits won so far
+    int paid = 0;            // credits of them already counted into the pending prize
+  };
+  // The screen in front has decided or paid more (state and picks as above); recorded at once.
+  virtual void BonusProgress(const BonusState& progress) { (void)progress; }
+  // The recorded state a bonus game of this kind opens at, once, when the round it belongs to was
+  // cut short in it; nullopt: it starts afresh.
+  virtual std::optional<BonusState> TakeResumedBonus(int kind) {
+    (void)kind;
+    return std::nullopt;
+  }
 };
 
 }  // namespace bonus

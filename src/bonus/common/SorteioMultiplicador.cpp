@@ -12,7 +12,7 @@ SorteioMultiplicador::SorteioMultiplicador(const Regras& regras, SeedSource seed
 }
 
 void SorteioMultiplicador::SetSeedSource(SeedSource seed) {
-  seed_ = seed ? std::move(seed) : SeedSource(&RandomSource::ClockSeed);
+  seed_ = seed ? std::move(seed) : SeedSource(&RandomSource::EntropySeed);
 }
 
 int SorteioMultiplicador::Maior(int limite, const Headroom& sobra, int premio) {
@@ -27,18 +27,27 @@ int SorteioMultiplicador::Maior(int limite, const Headroom& sobra, int premio) {
 int SorteioMultiplicador::Sorteia(int totalBet, bool abaixoDaMeta, const Headroom& sobra,
                                   int premio) const {
   RandomSource source(seed_());
+  return Sorteia(regras_, totalBet, abaixoDaMeta, sobra, premio, source, true);
+}
+
+int SorteioMultiplicador::Sorteia(const Regras& regras, int totalBet, bool abaixoDaMeta,
+                                  const Headroom& sobra, int premio, RandomSource& source,
+                                  bool registra) {
+  auto log = [registra](const char* texto, int valor) {
+    if (registra) engine::Debug::Log(texto + std::to_string(valor));
+  };
   int r = 0;
-  if (totalBet <= regras_.apostaLivre && abaixoDaMeta) {
-    r = source.Next(regras_.livres);
-    engine::Debug::Log(regras_.logLivre + std::to_string(r));
+  if (totalBet <= regras.apostaLivre && abaixoDaMeta) {
+    r = source.Next(regras.livres);
+    log(regras.logLivre, r);
   } else if (abaixoDaMeta) {
-    const int m = Maior(regras_.maior, sobra, premio);
-    engine::Debug::Log(regras_.logInicio + std::to_string(m));
+    const int m = Maior(regras.maior, sobra, premio);
+    log(regras.logInicio, m);
     r = source.Next(m);  // 0 when m is 0 or 1
-    engine::Debug::Log(regras_.logFim + std::to_string(r));
+    log(regras.logFim, r);
   } else {
-    r = source.Next(regras_.acimaDaMeta);
-    engine::Debug::Log(regras_.logLivre + std::to_string(r));
+    r = source.Next(regras.acimaDaMeta);
+    log(regras.logLivre, r);
   }
   return r;
 }

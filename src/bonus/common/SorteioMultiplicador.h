@@ -3,11 +3,13 @@
 // bets at or below the target it is drawn freely from the first `livres` multipliers; for larger
 // bets at or below the target, from those whose extra payment keeps the headroom non-negative;
 // above the target, from the first `acimaDaMeta`. The result is the multiplier − 1. Each draw uses
-// a new source seeded afresh (from the clock unless a seed source is given, as tests do).
+// a new source seeded afresh (from the system's entropy unless a seed source is given, as tests do).
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+class RandomSource;
 
 class SorteioMultiplicador {
  public:
@@ -36,6 +38,10 @@ class SorteioMultiplicador {
   // The draw: totalBet in credits, abaixoDaMeta the spin test (`DownDificult` (0)), sobra the
   // headroom, premio the pending prize (credits). Logs the rules' lines. Returns multiplier − 1.
   int Sorteia(int totalBet, bool abaixoDaMeta, const Headroom& sobra, int premio) const;
+  // The same draw under some rules from a given source, the rules' lines logged only when
+  // `registra` (the whole-machine simulation draws millions of them).
+  static int Sorteia(const Regras& regras, int totalBet, bool abaixoDaMeta, const Headroom& sobra,
+                     int premio, RandomSource& source, bool registra);
   // Largest multiplier m (0 … limite) whose extra payment premio × (m − 1) keeps the headroom
   // non-negative, asking 1, 2, … in order and stopping at the first negative answer.
   static int Maior(int limite, const Headroom& sobra, int premio);

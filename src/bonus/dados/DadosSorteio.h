@@ -17,7 +17,7 @@ class DadosSorteio : public SorteioMultiplicador {
   static constexpr Regras kRegras{kFaces, kFacesAcimaDaMeta, kFaces, kApostaLivre,
                                   "Dado: ", "Dado I: ", "Dado F: "};
 
-  // A draw whose sources are seeded by seed (null: from the clock).
+  // A draw whose sources are seeded by seed (null: from the system's entropy).
   explicit DadosSorteio(SeedSource seed = {}) : SorteioMultiplicador(kRegras, std::move(seed)) {}
 
   // The draw (see SorteioMultiplicador::Sorteia). Returns r, 0 … 4.

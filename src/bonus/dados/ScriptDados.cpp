@@ -1,12 +1,14 @@
 // The dice game: start, pick, contact and leave.
 #include "bonus/dados/ScriptDados.h"
 
+#include <optional>
 #include <string>
 
 #include "bonus/common/ContadorPremio.h"
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/dados/DadosNum.h"
 #include "bonus/common/BonusHost.h"
+#include "bonus/common/MultiplicadorRecovery.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -31,7 +33,32 @@ void ScriptDados::Start() {
   ShowPremio();
   FindDados();
   if (seedSource) sorteio.SetSeedSource(seedSource);
+  if (Retoma()) return;
   nsorte = NumDado();
+  Reporta(false);  // the face is decided
+}
+
+bool ScriptDados::Retoma() {
+  std::optional<bonus::BonusHost::BonusState> s = main ? main->TakeResumedBonus(bonus::BonusHost::kDados) : std::nullopt;
+  if (!s) return false;
+  if (!MultiplicadorRecovery::Valida(*s, DadosSorteio::kFaces - 1) || s->picks.size() > 1 ||
+      (!s->picks.empty() && (s->picks[0] < 0 || s->picks[0] >= kDados))) {
+    engine::Debug::LogError("Dados: estado gravado invalido; o jogo comeca de novo");
+    return false;
+  }
+  nsorte = MultiplicadorRecovery::Sorteio(*s);
+  premioEntrada_ = MultiplicadorRecovery::Premio(*s);
+  dPremio = premioEntrada_ * (nsorte + 1);
+  pago_ = MultiplicadorRecovery::Pago(*s);
+  engine::Debug::Log("Dados retomado: face " + std::to_string(nsorte + 1) + (pago_ ? ", pago" : ""));
+  // The die picked before the cut falls again (not a second pick); before a pick the player picks.
+  if (!s->picks.empty()) Escolhe(s->picks[0], false);
+  return true;
+}
+
+void ScriptDados::Reporta(bool pago) {
+  const int ganho = MultiplicadorRecovery::Ganho(nsorte, premioEntrada_);
+  if (main) main->BonusProgress({MultiplicadorRecovery::Estado(nsorte, premioEntrada_, pago), {}, ganho, pago ? ganho : 0});
 }
 
 void ScriptDados::FindDados() {
@@ -48,6 +75,7 @@ int ScriptDados::NumDado() {
   Database* db = dbase;
   const bool abaixo = db->DownDificult(0);
   const int r = sorteio.NumDado(totalBet, abaixo, [db](int bonus) { return db->Sobra(bonus); }, premio);
+  premioEntrada_ = premio;
   dPremio = premio * (r + 1);
   return r;
 }
@@ -67,12 +95,17 @@ engine::Rigidbody2D* ScriptDados::Corpo(int d) const {
 
 void ScriptDados::abreDado(int d) {
   if (escolheu || pousou) return;
+  Escolhe(d, true);
+}
+
+void ScriptDados::Escolhe(int d, bool registra) {
   if (d < 0 || d >= kDados || !dados[d]) {
     engine::Debug::LogError("abreDado: no die " + std::to_string(d));
     return;
   }
   escolheu = true;
   escolhido = d;
+  if (main && registra) main->BonusPick(d);
   ds = dados[d]->GetComponent<DadosNum>();
   if (engine::Rigidbody2D* body = Corpo(d)) body->gravityScale = kGravidade;
   animator = dados[d]->GetComponent<engine::Animator>();
@@ -94,7 +127,13 @@ void ScriptDados::OnCollide(engine::GameObject* dado, const engine::Collision2D&
 
 engine::Routine ScriptDados::Sai() {
   OnRolo.Invoke();
-  if (main) main->SetPremio(dPremio);
+  if (main && !pago_) {
+    // The face's extra goes on top of the pending prize (after a restart the prize the dice
+    // opened over is already in the credit), recorded as paid in the same frame.
+    main->SetPremio(main->GetPremio() + MultiplicadorRecovery::Ganho(nsorte, premioEntrada_));
+    pago_ = true;
+    Reporta(true);
+  }
   ShowPremio();
   co_await engine::WaitForSeconds{kEspera};
   bonus::DestroiDaCena(*this, kTagDado);

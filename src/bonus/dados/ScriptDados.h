@@ -2,7 +2,8 @@
 // the player picks one (a tap or the keys Y, J, H, M, N), it falls under gravity, and the face it
 // lands on multiplies the pending prize of the round controller. The face and the prize are fixed
 // when the scene starts (`NumDado`); the pick only decides which die shows them. The first contact
-// of the chosen die after the pick ends the game; later contacts are ignored.
+// of the chosen die after the pick ends the game; later contacts are ignored. The face, the pick
+// and the payment are recorded with the round, so dice cut short open again on the same face.
 #pragma once
 #include <array>
 #include <memory>
@@ -102,6 +103,14 @@ class ScriptDados : public engine::Component {
 
  private:
   void ShowPremio();
+  // Opens at the state a round cut short recorded; false: none (or not valid), a fresh draw.
+  bool Retoma();
+  // Records the face, the prize it multiplies and whether its extra is paid.
+  void Reporta(bool pago);
+  // Die d falls; registra: it is the player's pick (recorded).
+  void Escolhe(int d, bool registra);
+  int premioEntrada_ = 0;  // the pending prize the face multiplies (credits)
+  bool pago_ = false;      // the face's extra is in the pending prize
   void FindDados();
   engine::Rigidbody2D* Corpo(int d) const;
   std::unique_ptr<Database> ownDb_;

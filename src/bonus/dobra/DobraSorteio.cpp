@@ -3,12 +3,12 @@
 
 #include "infrastructure/base/RandomSource.h"
 
-DobraSorteio::DobraSorteio() : seed_(&RandomSource::ClockSeed) {}
+DobraSorteio::DobraSorteio() : seed_(&RandomSource::EntropySeed) {}
 
 DobraSorteio::DobraSorteio(SeedSource seed) { SetSeedSource(std::move(seed)); }
 
 void DobraSorteio::SetSeedSource(SeedSource seed) {
-  seed_ = seed ? std::move(seed) : SeedSource(&RandomSource::ClockSeed);
+  seed_ = seed ? std::move(seed) : SeedSource(&RandomSource::EntropySeed);
 }
 
 int DobraSorteio::Sorteia() const {

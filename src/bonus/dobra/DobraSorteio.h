@@ -1,5 +1,5 @@
 // The draw of one double-up pick: a uniform integer 0 … 9 from a source seeded afresh for the
-// pick (from the clock unless a seed source is given); the pick wins when the number is above 6,
+// pick (from the system's entropy unless a seed source is given); the pick wins when the number is above 6,
 // three chances in ten.
 #pragma once
 #include <cstdint>
@@ -15,7 +15,7 @@ class DobraSorteio {
   // A draw above this number wins.
   static constexpr int kLimite = 6;
 
-  // A draw whose sources are seeded from the clock.
+  // A draw whose sources are seeded from the system's entropy.
   DobraSorteio();
   // A draw whose sources are seeded by seed (a null function falls back to the clock).
   explicit DobraSorteio(SeedSource seed);

@@ -135,6 +135,7 @@ Routine ScriptDobra::AbreMorango() {
   if (aberto[i]) co_return;
   aberto[i] = true;
   abrindo = true;
+  if (main) main->BonusPick(i);
   if (ganhou) co_await Ganha(i);
   else Perde(i);
 }

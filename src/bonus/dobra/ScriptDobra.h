@@ -69,7 +69,7 @@ class ScriptDobra : public engine::Component {
   // Selection marker and information panel, shown on keyboard cabinets only (set by the scene).
   engine::GameObject* morSel = nullptr;
   engine::GameObject* informacao = nullptr;
-  // The draw of each pick (seeded from the clock; tests give fixed seeds).
+  // The draw of each pick (seeded from the system's entropy; tests give fixed seeds).
   DobraSorteio sorteio;
   // Seeds the picks of every double-up from its start on (null: the clock; soaks fix it).
   static inline DobraSorteio::SeedSource seedSource;

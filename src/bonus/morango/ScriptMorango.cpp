@@ -1,12 +1,15 @@
 // The strawberry pick controller: board, picks, reveals, headroom limit, payment and exit.
 #include "bonus/morango/ScriptMorango.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "bonus/common/ContagemPagamento.h"
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/common/BonusHost.h"
+#include "bonus/morango/MorangoRecovery.h"
+#include "bonus/morango/MorangoSorteio.h"
 #include "infrastructure/base/RandomSource.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -31,14 +34,11 @@ ScriptMorango::~ScriptMorango() = default;
 // ---- Board -------------------------------------------------------------------------------------
 
 std::array<int, ScriptMorango::kMorangos> ScriptMorango::TabuleiroInicial() {
-  return {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6};
+  return MorangoSorteio::TabuleiroInicial();
 }
 
 void ScriptMorango::Embaralha(std::array<int, kMorangos>& tabuleiro, RandomSource& rng) {
-  for (int i = 0; i < kMorangos; ++i) {
-    int j = i + rng.Next(kMorangos - i);
-    std::swap(tabuleiro[i], tabuleiro[j]);
-  }
+  MorangoSorteio::Embaralha(tabuleiro, rng);
 }
 
 engine::Vec2 ScriptMorango::ParaTela(engine::Vec2 p) {
@@ -62,7 +62,7 @@ void ScriptMorango::Start() {
 
   moraPrizeValues = {2, 5, 10, 20, 50, 100, 0};
   moraPrizes = TabuleiroInicial();
-  RandomSource rng(seedSource ? seedSource() : RandomSource::ClockSeed());
+  RandomSource rng(seedSource ? seedSource() : RandomSource::EntropySeed());
   Embaralha(moraPrizes, rng);
 
   for (engine::Text* t : premios)
@@ -73,6 +73,44 @@ void ScriptMorango::Start() {
   morPos = {stX, stY};
   if (seletor) seletor->transform.localPosition = ParaTela(morPos);
   morIndex = 0;
+  std::optional<bonus::BonusHost::BonusState> retomado =
+      main ? main->TakeResumedBonus(bonus::BonusHost::kMorango) : std::nullopt;
+  if (retomado && MorangoRecovery::Valida(*retomado)) {
+    Retoma(*retomado);
+    return;
+  }
+  if (retomado && !retomado->state.empty())
+    Debug::LogError("Morango: estado gravado invalido; o jogo comeca de novo");
+  Reporta();  // the shuffled board is decided
+}
+
+void ScriptMorango::Reporta() {
+  if (main) main->BonusProgress({{moraPrizes.begin(), moraPrizes.end()}, {}, ganho_, pago_});
+}
+
+void ScriptMorango::Retoma(const bonus::BonusHost::BonusState& s) {
+  moraPrizes = MorangoRecovery::Tabuleiro(s);
+  ganho_ = nPremio = s.won;
+  pago_ = s.paid;
+  escolhas = static_cast<int>(s.picks.size());
+  for (int n : s.picks) {
+    aberto[n] = true;
+    const bool premio = moraPrizes[n] <= kUltimoPremio;
+    Estado(n, premio ? 1 : 2);
+    if (premio && premios[n]) premios[n]->text = std::to_string(Trigger() * moraPrizeValues[moraPrizes[n]]);
+  }
+  const bool terminou = MorangoRecovery::Terminou(s);
+  moraPremio = terminou ? MorangoRecovery::Restante(s) : s.won;
+  Escreve(txtBonus, moraPremio);
+  Debug::Log("Morango retomado: " + std::to_string(s.picks.size()) + " escolhas, ganho " + std::to_string(s.won) +
+             ", pago " + std::to_string(s.paid));
+  if (!terminou) return;
+  morIndex = s.picks.back();  // the empty strawberry: no reveal to watch
+  morPos = PosicaoMorango(morIndex);
+  if (seletor) seletor->transform.localPosition = ParaTela(morPos);
+  abrindo = true;
+  if (moraPremio > 0) StartRoutine(Paga(), "Paga");
+  else StartRoutine(Sai(), "Sai");
 }
 
 void ScriptMorango::Update() {
@@ -162,26 +200,25 @@ void ScriptMorango::AbreMorango() {
   if (aberto[morIndex]) return;
   aberto[morIndex] = true;
   abrindo = true;
-  if (moraPrizes[morIndex] > kUltimoPremio) RevelaVazio();
-  else RevelaPremio();
+  if (main) main->BonusPick(morIndex);
+  if (moraPrizes[morIndex] > kUltimoPremio) {
+    Reporta();
+    RevelaVazio();
+  } else {
+    RevelaPremio();
+    Reporta();
+  }
 }
 
 void ScriptMorango::ProtegePrimeiraEscolha() {
-  if (moraPrizes[morIndex] <= kUltimoPremio) return;
-  for (int j = 0; j < kMorangos; ++j)
-    if (moraPrizes[j] <= kUltimoPremio) {
-      std::swap(moraPrizes[morIndex], moraPrizes[j]);
-      Debug::Log("NÃO DEIXOU PERDER NA PRIMEIRA ESCOLHA");
-      return;
-    }
+  if (MorangoSorteio::ProtegePrimeiraEscolha(moraPrizes, morIndex))
+    Debug::Log("NÃO DEIXOU PERDER NA PRIMEIRA ESCOLHA");
 }
 
 void ScriptMorango::TestaLimite() {
-  nPremio += moraPrizeValues[moraPrizes[morIndex]] * Trigger();
-  if (dbase->Sobra(nPremio) < 0 && escolhas > 1) {
+  if (MorangoSorteio::Limite(moraPrizes, morIndex, Trigger(), escolhas, nPremio,
+                             [this](int valor) { return dbase->Sobra(valor); }))
     Debug::Log("SAIU DO BONUS POIS IA ULTRAPASSAR O LIMITE DA %");
-    moraPrizes[morIndex] = kVazioLimite;
-  }
 }
 
 void ScriptMorango::RevelaVazio() {
@@ -198,6 +235,7 @@ void ScriptMorango::RevelaPremio() {
   int a = Trigger() * moraPrizeValues[moraPrizes[morIndex]];
   curPremio = a;
   moraPremio += a;
+  ganho_ += a;
   Debug::Log("Valor no Morango: " + std::to_string(a));
 }
 
@@ -212,8 +250,11 @@ void ScriptMorango::Escreve(engine::Text* t, int valor) {
 // ---- Payment and exit --------------------------------------------------------------------------
 
 Routine ScriptMorango::Paga() {
+  Debug::Log("Morango: pagando " + std::to_string(moraPremio));
   return bonus::ContagemPagamento::Paga(moraPremio, [this](int passo, int restante) {
     if (main) main->IncreasePremio(passo);
+    pago_ += passo;
+    Reporta();  // in the frame of the step: the record and the pending prize agree
     moraPremio = restante;
     Escreve(txtBonus, restante);
     onPagamento.Invoke(passo);

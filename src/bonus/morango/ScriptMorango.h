@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "bonus/common/BonusHost.h"
 
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -24,10 +27,6 @@ class Animator;
 class AudioSource;
 class Text;
 }  // namespace engine
-
-namespace bonus {
-class BonusHost;
-}
 
 class ScriptMorango : public engine::Component {
  public:
@@ -173,5 +172,14 @@ class ScriptMorango : public engine::Component {
   void Estado(int n, int valor);
   void Escreve(engine::Text* t, int valor);
 
+  // Tells the host what the game has decided, won and paid (the round's record keeps it).
+  void Reporta();
+  // Opens the game again at the state its round recorded before a power cut: the same board and
+  // opened strawberries; a game already over pays the part not yet counted, then leaves.
+  void Retoma(const bonus::BonusHost::BonusState& s);
+
   std::unique_ptr<Database> dbProprio_;
+  // Credits won by the picks, and the part of them counted into the pending prize.
+  int ganho_ = 0;
+  int pago_ = 0;
 };

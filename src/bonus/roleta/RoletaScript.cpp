@@ -2,12 +2,14 @@
 #include "bonus/roleta/RoletaScript.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "bonus/common/ContadorPremio.h"
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/roleta/RoletaCtrl.h"
 #include "bonus/common/BonusHost.h"
+#include "bonus/common/MultiplicadorRecovery.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -26,8 +28,39 @@ void RoletaScript::Start() {
   premio = main ? main->GetPremio() : 0;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   if (seedSource) sorteio.SetSeedSource(seedSource);
-  CalculaRoleta();
+  if (!Retoma()) {
+    CalculaRoleta();
+    Reporta(false);  // the sector is decided
+  }
   ShowPremio();
+}
+
+bool RoletaScript::Retoma() {
+  std::optional<bonus::BonusHost::BonusState> s = main ? main->TakeResumedBonus(bonus::BonusHost::kRoleta) : std::nullopt;
+  if (!s) return false;
+  if (!MultiplicadorRecovery::Valida(*s, RoletaSorteio::kMaiorMultiplicador - 1)) {
+    engine::Debug::LogError("Roleta: estado gravado invalido; a roleta comeca de novo");
+    return false;
+  }
+  nextInt = MultiplicadorRecovery::Sorteio(*s);
+  premio = MultiplicadorRecovery::Premio(*s);
+  engine::Debug::Log("Roleta retomada: setor " + std::to_string(nextInt) + (MultiplicadorRecovery::Pago(*s) ? ", paga" : ""));
+  if (MultiplicadorRecovery::Pago(*s)) {
+    // Cut after the payment: the restore credited it; the wheel shows its stop and leaves.
+    parar = true;
+    rodando = false;
+    if (roleta) roleta->transform.localRotation = RoletaSorteio::Angulo(nextInt);
+    if (someDifferentName) someDifferentName->text = std::to_string(nextInt + 1);
+    premio *= nextInt + 1;
+    StartRoutine(Sai(), "Sai");
+  }
+  return true;
+}
+
+void RoletaScript::Reporta(bool pago) {
+  if (main)
+    main->BonusProgress({MultiplicadorRecovery::Estado(nextInt, premio, pago), {},
+                         MultiplicadorRecovery::Ganho(nextInt, premio), pago ? MultiplicadorRecovery::Ganho(nextInt, premio) : 0});
 }
 
 void RoletaScript::CalculaRoleta() {
@@ -64,10 +97,14 @@ engine::Routine RoletaScript::Gira() {
   if (someDifferentName) someDifferentName->text = std::to_string(nextInt + 1);
   OnStop.Invoke();
   co_await engine::WaitForSeconds{kEsperaPagamento};
+  // The multiplier's extra goes on top of the pending prize (after a restart the prize the wheel
+  // opened over is already in the credit), recorded as paid in the same frame.
+  const int ganho = MultiplicadorRecovery::Ganho(nextInt, premio);
+  if (main) main->SetPremio(main->GetPremio() + ganho);
+  Reporta(true);
   premio = rBonus;
   ShowPremio();
   rBonus = 0;
-  if (main) main->SetPremio(premio);
   StartRoutine(Sai(), "Sai");
 }
 

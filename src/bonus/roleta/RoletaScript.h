@@ -1,7 +1,8 @@
 // The roulette controller (scene "roleta"): a wheel of 24 sectors of 15 degrees turns 5.5 degrees
 // every frame until the player presses stop (the button "Parar" or the key B); it then shows the
 // sector whose number multiplies the pending prize of the round controller. The sector is drawn
-// when the scene starts (`CalculaRoleta`); the moment of the stop does not change it.
+// when the scene starts (`CalculaRoleta`); the moment of the stop does not change it. The sector
+// and the payment are recorded with the round, so a roulette cut short opens again on its sector.
 #pragma once
 #include <memory>
 
@@ -93,5 +94,9 @@ class RoletaScript : public engine::Component {
 
  private:
   void ShowPremio();
+  // Opens at the state a round cut short recorded; false: none (or not valid), a fresh draw.
+  bool Retoma();
+  // Records the sector, the prize it multiplies and whether its extra is paid.
+  void Reporta(bool pago);
   std::unique_ptr<Database> ownDb_;
 };

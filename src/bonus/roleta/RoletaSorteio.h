@@ -24,7 +24,7 @@ class RoletaSorteio : public SorteioMultiplicador {
                                   "Roleta: ",             "Rol. I: ",
                                   "Rol. F: "};
 
-  // A draw whose sources are seeded by seed (null: from the clock).
+  // A draw whose sources are seeded by seed (null: from the system's entropy).
   explicit RoletaSorteio(SeedSource seed = {}) : SorteioMultiplicador(kRegras, std::move(seed)) {}
 
   // The draw (see SorteioMultiplicador::Sorteia). Returns nextInt, 0 … 22.

@@ -49,7 +49,7 @@ class ReelSet {
   void RemoveAnimSlot();
   // True while any reel is marked spinning.
   bool Rodando() const;
-  // Reseeds the source of RandSlot (tests; default seeded from the clock).
+  // Reseeds the source of RandSlot (tests; default seeded from the system's entropy).
   void Seed(std::uint64_t seed) { random_.Seed(seed); }
 
  private:

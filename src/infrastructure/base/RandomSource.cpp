@@ -1,8 +1,12 @@
 // Seeding and jumping of the generator's random source.
 #include "infrastructure/base/RandomSource.h"
 
+#include <sys/random.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -14,19 +18,44 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-}  // namespace
+// Fills the seed from getrandom(2), retrying a call cut short by a signal; false when the kernel
+// does not offer it.
+bool KernelEntropy(std::uint64_t& seed) {
+  for (;;) {
+    const ssize_t got = getrandom(&seed, sizeof seed, 0);
+    if (got == static_cast<ssize_t>(sizeof seed)) return true;
+    if (got < 0 && errno != EINTR) return false;
+  }
+}
 
-RandomSource::RandomSource() { Seed(ClockSeed()); }
+bool DeviceEntropy(std::uint64_t& seed) {
+  std::FILE* device = std::fopen("/dev/urandom", "rb");
+  if (device == nullptr) return false;
+  const bool whole = std::fread(&seed, sizeof seed, 1, device) == 1;
+  std::fclose(device);
+  return whole;
+}
 
-RandomSource::RandomSource(std::uint64_t seed) { Seed(seed); }
-
-std::uint64_t RandomSource::ClockSeed() {
-  static std::atomic<std::uint64_t> counter{0};  // two sources made in one tick still differ
+// The last resort: the clocks and a counter, so that two seeds of one tick still differ.
+std::uint64_t ClockMix() {
+  static std::atomic<std::uint64_t> counter{0};
   const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
   const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
   std::uint64_t mix = static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(steady) << 21);
   mix += 0xD1B54A32D192ED03ull * (counter.fetch_add(1) + 1);
   return SplitMix64(mix);
+}
+
+}  // namespace
+
+RandomSource::RandomSource() { Seed(EntropySeed()); }
+
+RandomSource::RandomSource(std::uint64_t seed) { Seed(seed); }
+
+std::uint64_t RandomSource::EntropySeed() {
+  std::uint64_t seed = 0;
+  if (KernelEntropy(seed) || DeviceEntropy(seed)) return seed;
+  return ClockMix();
 }
 
 void RandomSource::Seed(std::uint64_t seed) {

@@ -1,7 +1,9 @@
 // The uniform integer source of the outcome generator: xoshiro256** (Blackman and Vigna) seeded
 // through SplitMix64, used as a stream of 32-bit words (both halves of every output), with
-// Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo bias. Seeded from the clock
-// by default; a fixed seed reproduces a sequence exactly (tests, simulations). Jump() moves 2^128
+// Lemire's multiply-and-reject bounded draw, so Next(n) has no modulo bias. Seeded from the
+// operating system's entropy (getrandom) by default, so two sources made in the same instant, or
+// one per pick, are unrelated; a fixed seed reproduces a sequence exactly (tests, `slot-sim
+// --seed`). Jump() moves 2^128
 // draws ahead to give independent streams to parallel workers. A batch of bounded draws (the
 // fifteen cells of a spin) is drawn with one combined rejection test and no branch per draw.
 #pragma once
@@ -9,13 +11,14 @@
 
 class RandomSource {
  public:
-  // A source seeded from the clock.
+  // A source seeded from the operating system's entropy (EntropySeed).
   RandomSource();
   // A source seeded with a fixed 64-bit seed (the same seed gives the same sequence).
   explicit RandomSource(std::uint64_t seed);
 
-  // A 64-bit seed taken from the system and steady clocks (differs between calls).
-  static std::uint64_t ClockSeed();
+  // A 64-bit seed from the operating system's entropy pool (getrandom, else /dev/urandom; only
+  // when neither answers, a mix of the clocks and a counter, which still differs between calls).
+  static std::uint64_t EntropySeed();
   // Restarts the sequence from a fixed seed.
   void Seed(std::uint64_t seed);
 

@@ -7,8 +7,6 @@
 #include "operator_link/OperatorRequests.h"
 #include "operator_link/enrolment/EnrolmentRequests.h"
 #include "operator_link/enrolment/MachineSide.h"
-#include "operator_link/enrolment/OperatorPasswordPanel.h"
-#include "operator_link/enrolment/SystemReset.h"
 #include "operator_link/protocol/AnswerFields.h"
 #include "operator_link/protocol/AnswerReader.h"
 #include "platform/Http.h"
@@ -39,14 +37,4 @@ engine::Routine BloqueadoScript::realtimeServer() {
     co_await engine::WaitForSeconds{static_cast<double>(seconds)};
     seconds = NextWait(seconds);
   }
-}
-
-void BloqueadoScript::Restaurar() {
-  if (senhaOperador) senhaOperador->Abrir();
-  else engine::Debug::LogError("Restaurar: the blocked screen has no operator password panel; nothing reset");
-}
-
-void BloqueadoScript::RestaurarConfirmado() {
-  ol::SystemReset::Run();
-  engine::SceneManager::LoadScene(kSceneAfterReset);
 }

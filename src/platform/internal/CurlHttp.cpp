@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/Config.h"
 #include "platform/FrameHooks.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -20,6 +21,8 @@ struct HttpRequest::Impl {
   CURL* easy = nullptr;
   curl_mime* mime = nullptr;
   std::string body;
+  size_t maxBody = 0;     // longest answer taken (bytes)
+  bool tooLong = false;   // the answer passed maxBody and was cut off
   std::string statusLine;
   std::string error;
   long code = 0;
@@ -65,6 +68,10 @@ std::string LogPrefix(const HttpRequest::Impl& r) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* r = static_cast<HttpRequest::Impl*>(user);
+  if (r->body.size() + size * count > r->maxBody) {
+    r->tooLong = true;
+    return 0;  // curl ends the transfer with a write error
+  }
   try {
     r->body.append(data, size * count);
   } catch (...) {
@@ -140,6 +147,11 @@ void Fail(HttpRequest::Impl& r, std::string error) {
 void Finish(HttpRequest::Impl& r, CURLcode result) {
   curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &r.code);
   ReleaseHandles(r);
+  if (r.tooLong) {
+    r.body.clear();
+    Fail(r, "answer longer than " + std::to_string(r.maxBody) + " bytes");
+    return;
+  }
   if (result != CURLE_OK) {
     Fail(r, r.errorBuffer[0] ? std::string(r.errorBuffer) : curl_easy_strerror(result));
     return;
@@ -183,6 +195,12 @@ std::string Configure(HttpRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "Morvane/" MORVANE_VERSION);
+  const Settings& settings = Config::Get();
+  const long stall = settings.httpStallSeconds;
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, stall);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, stall);
+  r.maxBody = static_cast<size_t>(settings.httpMaxAnswerBytes);
   if (r.method == HttpMethod::PostForm && !AttachForm(r)) return "Could not build the form";
   return "";
 }

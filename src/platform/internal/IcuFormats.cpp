@@ -1,5 +1,6 @@
-// Number and money texts on ICU: one cached formatter per culture and kind, guarded by a mutex;
-// the round-trip double texts use std::to_chars and std::from_chars.
+// Number and money texts on ICU: each culture's formatters and marks made once, when the culture
+// is first asked for, and kept under a mutex; the round-trip double texts use std::to_chars and
+// std::from_chars.
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
@@ -20,12 +21,19 @@
 namespace engine {
 namespace {
 
-// Currency and Number formatters may be reconfigured per call; Parse ones never are.
-enum class Kind { Currency, Number, Parse };
+// Everything the texts of one culture need. Making formatters and number-symbol objects is
+// costly, so they are made once per culture name and never again.
+struct CultureFormats {
+  std::unique_ptr<icu::NumberFormat> currency;  // never reconfigured
+  std::unique_ptr<icu::NumberFormat> number;    // decimals and grouping set per call
+  std::unique_ptr<icu::NumberFormat> parse;     // never reconfigured
+  std::string decimalMark = ".";                // UTF-8, plain spaces
+  icu::UnicodeString groupingMark{static_cast<UChar>(',')};
+};
 
 struct FormatCache {
   std::mutex mutex;
-  std::map<std::string, std::unique_ptr<icu::NumberFormat>> formats;
+  std::map<std::string, CultureFormats, std::less<>> cultures;  // by the name asked for
   std::set<std::string> languages;
 };
 
@@ -52,12 +60,10 @@ std::string Language(const std::string& normalized) {
   return normalized.substr(0, normalized.find('-'));
 }
 
+// The culture's locale, "en-US" for a language ICU does not know. Call with the cache mutex held.
 icu::Locale LocaleOf(std::string_view culture) {
   std::string name = NormalizeCultureName(culture);
-  {
-    std::lock_guard lock(Cache().mutex);
-    if (!Languages().count(Language(name))) name = "en-US";
-  }
+  if (!Languages().count(Language(name))) name = "en-US";
   UErrorCode status = U_ZERO_ERROR;
   icu::Locale loc = icu::Locale::forLanguageTag(name, status);
   if (U_FAILURE(status) || loc.isBogus()) return icu::Locale("en", "US");
@@ -82,22 +88,6 @@ std::string PlainSpaces(std::string s) {
   return out;
 }
 
-// Cached formatter of this kind for the culture; nullptr when ICU cannot make one. Call with the
-// cache mutex held.
-icu::NumberFormat* Formatter(Kind kind, const icu::Locale& loc) {
-  const char* prefix = kind == Kind::Currency ? "C:" : kind == Kind::Number ? "N:" : "P:";
-  std::string key = std::string(prefix) + loc.getName();
-  auto& slot = Cache().formats[key];
-  if (!slot) {
-    UErrorCode status = U_ZERO_ERROR;
-    slot.reset(kind == Kind::Currency ? icu::NumberFormat::createCurrencyInstance(loc, status)
-                                      : icu::NumberFormat::createInstance(loc, status));
-    if (U_FAILURE(status)) slot.reset();
-    if (slot) slot->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
-  }
-  return slot.get();
-}
-
 std::string Utf8(const icu::UnicodeString& text) {
   std::string out;
   text.toUTF8String(out);
@@ -111,20 +101,34 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The culture's decimal mark as UTF-8.
-std::string DecimalMark(const icu::Locale& loc) {
+// A formatter rounding ties away from zero; nullptr when ICU cannot make one.
+std::unique_ptr<icu::NumberFormat> MakeFormatter(bool currency, const icu::Locale& loc) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::DecimalFormatSymbols symbols(loc, status);
-  if (U_FAILURE(status)) return ".";
-  return Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+  std::unique_ptr<icu::NumberFormat> f(currency ? icu::NumberFormat::createCurrencyInstance(loc, status)
+                                                : icu::NumberFormat::createInstance(loc, status));
+  if (U_FAILURE(status)) return nullptr;
+  if (f) f->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
+  return f;
 }
 
-// The culture's thousands grouping mark.
-icu::UnicodeString GroupingMark(const icu::Locale& loc) {
+// The formats of the culture, made on its first use. Call with the cache mutex held; the entry
+// lives as long as the program (map nodes do not move).
+CultureFormats& FormatsOf(std::string_view culture) {
+  auto& cultures = Cache().cultures;
+  auto it = cultures.find(culture);
+  if (it != cultures.end()) return it->second;
+  icu::Locale loc = LocaleOf(culture);
+  CultureFormats& made = cultures[std::string(culture)];
+  made.currency = MakeFormatter(true, loc);
+  made.number = MakeFormatter(false, loc);
+  made.parse = MakeFormatter(false, loc);
   UErrorCode status = U_ZERO_ERROR;
   icu::DecimalFormatSymbols symbols(loc, status);
-  if (U_FAILURE(status)) return icu::UnicodeString(static_cast<UChar>(','));
-  return symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+  if (U_SUCCESS(status)) {
+    made.decimalMark = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    made.groupingMark = symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+  }
+  return made;
 }
 
 // Significant digits and decimal exponent of a finite non-zero |value|: the fewest that read
@@ -194,20 +198,21 @@ bool IsKnownCulture(std::string_view culture) {
 }
 
 std::string FormatCurrency(double amount, std::string_view culture) {
-  icu::Locale loc = LocaleOf(culture);
-  std::lock_guard lock(Cache().mutex);
-  icu::NumberFormat* f = Formatter(Kind::Currency, loc);
-  if (!f) return FormatNumber(amount, "en-US", 2);
+  std::unique_lock lock(Cache().mutex);
+  icu::NumberFormat* f = FormatsOf(culture).currency.get();
+  if (!f) {
+    lock.unlock();
+    return FormatNumber(amount, "en-US", 2);
+  }
   icu::UnicodeString out;
   f->format(amount, out);
   return Utf8(out);
 }
 
 std::string FormatNumber(double value, std::string_view culture, int decimals, bool grouping) {
-  icu::Locale loc = LocaleOf(culture);
   decimals = std::clamp(decimals, 0, 15);
   std::lock_guard lock(Cache().mutex);
-  icu::NumberFormat* f = Formatter(Kind::Number, loc);
+  icu::NumberFormat* f = FormatsOf(culture).number.get();
   if (!f) return DoubleToRoundTrip(value);
   f->setMinimumFractionDigits(decimals);
   f->setMaximumFractionDigits(decimals);
@@ -220,22 +225,27 @@ std::string FormatNumber(double value, std::string_view culture, int decimals, b
 std::string FormatGeneral(double value, std::string_view culture, int significantDigits) {
   if (!std::isfinite(value) || value == 0) return DoubleToRoundTrip(value == 0 ? 0.0 : value);
   int digits = std::max(0, significantDigits);
-  return GeneralLayout(value, digits, digits > 0 ? digits : 15, DecimalMark(LocaleOf(culture)));
+  std::string mark;
+  {
+    std::lock_guard lock(Cache().mutex);
+    mark = FormatsOf(culture).decimalMark;
+  }
+  return GeneralLayout(value, digits, digits > 0 ? digits : 15, mark);
 }
 
 std::optional<double> ParseNumber(std::string_view text, std::string_view culture) {
   text = Trim(text);
   if (text.empty()) return std::nullopt;
-  icu::Locale loc = LocaleOf(culture);
   icu::UnicodeString input = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  std::lock_guard lock(Cache().mutex);
+  CultureFormats& formats = FormatsOf(culture);
   // Formatted texts carry plain spaces where the culture groups with a no-break space.
-  icu::UnicodeString group = GroupingMark(loc);
+  const icu::UnicodeString& group = formats.groupingMark;
   if (group == icu::UnicodeString(static_cast<UChar>(0x00A0)) ||
       group == icu::UnicodeString(static_cast<UChar>(0x202F)))
     input.findAndReplace(icu::UnicodeString(static_cast<UChar>(' ')), group);
-  std::lock_guard lock(Cache().mutex);
-  icu::NumberFormat* f = Formatter(Kind::Parse, loc);
+  icu::NumberFormat* f = formats.parse.get();
   if (!f) return ParseDouble(text);
   icu::Formattable result;
   icu::ParsePosition pos(0);

@@ -16,14 +16,13 @@ Color Image::Pixel(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-std::optional<Image> ReadImageFile(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+
+// The surface's pixels as RGBA rows; frees the surface. nullopt for a null surface.
+std::optional<Image> ToImage(SDL_Surface* loaded) {
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Debug::LogError("Picture " + path + " could not be read: " + IMG_GetError());
-    return std::nullopt;
-  }
+  if (!rgba) return std::nullopt;
   Image image;
   image.width = rgba->w;
   image.height = rgba->h;
@@ -35,6 +34,21 @@ std::optional<Image> ReadImageFile(const std::string& path) {
                 static_cast<size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> ReadImageFile(const std::string& path) {
+  std::optional<Image> image = ToImage(IMG_Load(path.c_str()));
+  if (!image) Debug::LogError("Picture " + path + " could not be read: " + IMG_GetError());
+  return image;
+}
+
+std::optional<Image> DecodeImage(const std::vector<uint8_t>& bytes) {
+  SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  std::optional<Image> image = ToImage(rw ? IMG_Load_RW(rw, 1) : nullptr);
+  if (!image) Debug::LogError(std::string("Image bytes could not be decoded: ") + IMG_GetError());
   return image;
 }
 

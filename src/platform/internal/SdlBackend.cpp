@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/ImageFile.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -22,7 +23,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kSpinBelowSeconds = 0.0015;  // the last bit of a frame wait is spun, not slept
 
 Key KeyOf(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -68,6 +68,7 @@ class SdlBackend final : public Backend {
   void Present(const DrawList& list) override;
   TextureId LoadTexture(const std::string& path, int& width, int& height) override;
   TextureId LoadTextureFromMemory(const std::vector<uint8_t>& bytes, int& width, int& height) override;
+  TextureId LoadTextureFromImage(const Image& image) override;
   void UnloadTexture(TextureId texture) override;
   SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate) override;
   void UnloadSound(SoundId sound) override { audio_.Destroy(sound); }
@@ -97,8 +98,31 @@ class SdlBackend final : public Backend {
   long long lateFrames_ = 0;  // frames that missed their slot (a dropped frame)
   WindowEvents windowEvents_;  // focus and minimise into the application's notifications
   bool hasFrame_ = false;
-  DrawList lastFrame_;      // redrawn for screenshots
+  bool redraw_ = false;     // the window needs the picture again even if the list is the same
+  DrawList lastFrame_;      // the frame on screen, redrawn for screenshots
 };
+
+bool SameTransform(const Mat2D& x, const Mat2D& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+bool SameCommand(const DrawCommand& x, const DrawCommand& y) {
+  return x.kind == y.kind && x.sceneRank == y.sceneRank && x.layer == y.layer &&
+         SameTransform(x.transform, y.transform) && x.rect == y.rect && x.source == y.source &&
+         x.texture == y.texture && x.color == y.color && x.text == y.text &&
+         x.fontSize == y.fontSize && x.align == y.align && x.wrap == y.wrap && x.points == y.points &&
+         x.width == y.width;
+}
+
+// Whether two draw lists give the same picture (the same commands in the same order).
+bool SameFrame(const DrawList& x, const DrawList& y) {
+  const auto& a = x.commands();
+  const auto& b = y.commands();
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!SameCommand(a[i], b[i])) return false;
+  return true;
+}
 
 bool SdlBackend::Open(const WindowOptions& options) {
   if (open_) return true;
@@ -189,9 +213,9 @@ void SdlBackend::PaceFrame(double frameSeconds) {
     frameDue_ = now;
     return;
   }
+  // Sleep out the wait (whole milliseconds, at least one): spinning would keep a core busy.
   while (now < due) {
-    double left = due - now;
-    if (left > kSpinBelowSeconds) SDL_Delay(static_cast<Uint32>((left - kSpinBelowSeconds) * 1000));
+    SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((due - now) * 1000)));
     now = Now();
   }
   frameDue_ = due;
@@ -225,6 +249,7 @@ bool SdlBackend::PollEvents() {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
+  redraw_ = true;  // exposed, resized, shown: the window's picture may be gone
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: windowEvents_.Deliver(WindowEvent::FocusGained); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: windowEvents_.Deliver(WindowEvent::FocusLost); break;
@@ -260,10 +285,13 @@ void SdlBackend::Draw(const DrawList& list) {
 
 void SdlBackend::Present(const DrawList& list) {
   if (!open_) return;
+  // An unchanged picture is not drawn again: an idle screen costs next to nothing.
+  if (hasFrame_ && !redraw_ && SameFrame(list, lastFrame_)) return;
   Draw(list);
   SDL_RenderPresent(renderer_);
   lastFrame_ = list;
   hasFrame_ = true;
+  redraw_ = false;
 }
 
 TextureId SdlBackend::Keep(SDL_Surface* surface, int& width, int& height) {
@@ -306,11 +334,25 @@ TextureId SdlBackend::LoadTextureFromMemory(const std::vector<uint8_t>& bytes, i
   return Keep(surface, width, height);
 }
 
+TextureId SdlBackend::LoadTextureFromImage(const Image& image) {
+  if (!open_ || image.rgba.empty()) return 0;
+  // The surface borrows the pixels; Keep copies them into the texture before freeing it.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Debug::LogError(std::string("A picture could not be made a texture: ") + SDL_GetError());
+    return 0;
+  }
+  int width = 0, height = 0;
+  return Keep(surface, width, height);
+}
+
 void SdlBackend::UnloadTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
+  redraw_ = true;
 }
 
 SoundId SdlBackend::CreateSound(const std::vector<int16_t>& samples, int sampleRate) {

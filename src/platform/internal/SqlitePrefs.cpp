@@ -1,6 +1,7 @@
 // The preference store kept in one SQLite file (table "prefs": key, kind, value), so that an
-// operator can inspect and repair it with the sqlite3 tool. The whole store lives in an ordered
-// map loaded at Open; reads never touch the disk. Writes change the map and mark the key dirty;
+// operator can inspect and repair it with the sqlite3 tool. The whole store lives in a table of
+// slots loaded at Open (PrefsTable.h); reads never touch the disk. Writes change the table and mark
+// the key dirty;
 // CommitFrame writes every dirty key in one transaction (WAL journal, synchronous=FULL), so after
 // a crash the file holds the state of the last complete frame. A file that is no store is moved
 // aside and a fresh store made; a fresh store can carry a marker row from its first transaction,
@@ -16,7 +17,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/StorePath.h"
+#include "platform/internal/PrefsTable.h"
 #include "platform/internal/StoreConnection.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A stored value; the variant index follows PrefKind (Int, Float, String).
-using Value = std::variant<int, float, std::string>;
+using Value = store::PrefValue;
+using store::PrefsTable;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL "
@@ -54,8 +55,6 @@ struct Statements {
   sqlite3_stmt* clear = nullptr;
 };
 
-using KeySet = std::set<std::string, std::less<>>;
-
 // The row a fresh store made after a move aside starts with, and whether it was written.
 struct FreshMarker {
   std::string key;
@@ -69,8 +68,7 @@ struct PrefsState {
   sqlite3* db = nullptr;        // null only when even an in-memory database failed
   Statements st;
   std::string path;             // file path, ":memory:", or "" for a memory fallback
-  std::map<std::string, Value, std::less<>> cache;
-  KeySet dirty;                 // keys set or deleted since the last commit
+  PrefsTable cache;             // every key, with the keys set or deleted since the last commit
   std::map<std::string, SkippedPref, std::less<>> unreadable;  // rows skipped at load, by key
   PrefsOpenReport report;       // how the last Open went
   bool clearAll = false;        // DeleteAll since the last commit
@@ -108,15 +106,6 @@ const char* KindName(PrefKind kind) {
 }
 
 PrefKind KindOf(const Value& v) { return static_cast<PrefKind>(v.index()); }
-
-// Same kind and same bits (so 0.0f and -0.0f differ, and NaN equals itself).
-bool SameValue(const Value& a, const Value& b) {
-  if (a.index() != b.index()) return false;
-  if (const float* fa = std::get_if<float>(&a)) {
-    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
-  }
-  return a == b;
-}
 
 // Decimal text of a value: shortest text that reads back to the same float.
 std::string ValueText(const Value& v) {
@@ -340,7 +329,7 @@ void LoadRow(PrefsState& s, sqlite3_stmt* row) {
   std::string kind = ColumnString(row, 1);
   std::string problem;
   if (auto value = DecodeValue(kind, row, &problem)) {
-    s.cache.insert_or_assign(std::move(key), std::move(*value));
+    s.cache.Load(std::move(key), std::move(*value));
     return;
   }
   Debug::LogWarning("PlayerPrefs: skipped key \"" + key + "\" of kind '" + kind +
@@ -358,7 +347,7 @@ OpenOutcome LoadRows(PrefsState& s, std::string* why) {
   sqlite3_finalize(stmt);
   if (rc == SQLITE_DONE) return OpenOutcome::Ok;
   *why = sqlite3_errmsg(s.db);
-  s.cache.clear();
+  s.cache.Reset();
   s.unreadable.clear();
   return FailureOutcome(rc);
 }
@@ -530,15 +519,16 @@ int WriteValue(PrefsState& s, const std::string& key, const Value& v) {
 int WriteChanges(PrefsState& s) {
   int rc = s.clearAll ? Run(s.st.clear) : SQLITE_OK;
   if (rc == SQLITE_OK && RecordsPending()) rc = Records().write(s.db);
-  for (auto it = s.dirty.begin(); rc == SQLITE_OK && it != s.dirty.end(); ++it) {
-    auto found = s.cache.find(*it);
-    if (found != s.cache.end()) {
-      rc = WriteValue(s, *it, found->second);
+  if (rc != SQLITE_OK) return rc;
+  s.cache.ForEachChanged([&](const std::string& key, const Value* value) {
+    if (value) {
+      rc = WriteValue(s, key, *value);
     } else {
-      BindKey(s.st.erase, *it);
+      BindKey(s.st.erase, key);
       rc = Run(s.st.erase);
     }
-  }
+    return rc == SQLITE_OK;
+  });
   return rc;
 }
 
@@ -552,7 +542,7 @@ int RunTransaction(PrefsState& s) {
 }
 
 void MarkCommitted(PrefsState& s) {
-  s.dirty.clear();
+  s.cache.MarkCommitted();
   s.clearAll = false;
   s.saveRequested = false;
   if (Records().committed) Records().committed();
@@ -560,7 +550,7 @@ void MarkCommitted(PrefsState& s) {
 
 // Writes every pending change in one transaction; false when it failed (changes stay pending).
 bool Commit(PrefsState& s, bool quiet = false) {
-  if (!s.clearAll && s.dirty.empty() && !RecordsPending()) {
+  if (!s.clearAll && s.cache.ChangedCount() == 0 && !RecordsPending()) {
     s.saveRequested = false;
     return true;
   }
@@ -576,7 +566,7 @@ bool Commit(PrefsState& s, bool quiet = false) {
     return true;
   }
   if (!s.commitFailing && !quiet) {
-    Debug::LogError("PlayerPrefs: could not commit " + std::to_string(s.dirty.size()) +
+    Debug::LogError("PlayerPrefs: could not commit " + std::to_string(s.cache.ChangedCount()) +
                     " changed keys" + (RecordsPending() ? " and the new records" : "") + " to " + s.path +
                     " (" + sqlite3_errstr(rc) + "); they stay pending for the next commit");
   }
@@ -589,9 +579,8 @@ void ResetStore(PrefsState& s) {
   ResetRecords();
   s.open = false;
   s.path.clear();
-  s.cache.clear();
+  s.cache.Reset();
   s.unreadable.clear();
-  s.dirty.clear();
   s.clearAll = false;
   s.saveRequested = false;
   s.commitFailing = false;
@@ -617,19 +606,40 @@ PrefsState& Store() {
 
 template <typename T>
 const T* Find(std::string_view key) {
-  PrefsState& s = Store();
-  auto it = s.cache.find(key);
-  return it == s.cache.end() ? nullptr : std::get_if<T>(&it->second);
+  const Value* v = Store().cache.Get(key);
+  return v ? std::get_if<T>(v) : nullptr;
 }
 
-void Put(std::string_view key, Value value) {
+// The slot of a handle's key, found again (opening the store in memory if need be) when the
+// store was reset since the handle last found it. A matching generation means the store is open:
+// every close resets it.
+[[gnu::noinline]] std::uint32_t Resolve(std::string_view name, std::uint32_t& slot, std::uint32_t& generation) {
   PrefsState& s = Store();
-  auto it = s.cache.find(key);
-  if (it != s.cache.end() && SameValue(it->second, value)) return;
-  std::string name(key);
-  s.unreadable.erase(name);
-  s.dirty.insert(name);
-  s.cache.insert_or_assign(std::move(name), std::move(value));
+  slot = s.cache.Slot(name);
+  generation = s.cache.generation();
+  return slot;
+}
+inline std::uint32_t SlotOf(PrefsState& s, std::string_view name, std::uint32_t& slot, std::uint32_t& generation) {
+  if (generation == s.cache.generation()) [[likely]]
+    return slot;
+  return Resolve(name, slot, generation);
+}
+
+// A written key is no longer a row skipped at load.
+[[gnu::noinline]] void ForgetSkipped(PrefsState& s, std::string_view key) {
+  if (auto bad = s.unreadable.find(key); bad != s.unreadable.end()) s.unreadable.erase(bad);
+}
+inline void Rewritten(PrefsState& s, std::string_view key) {
+  if (!s.unreadable.empty()) ForgetSkipped(s, key);
+}
+
+// Stores a value (put(table, slot)) under key; no string is made when the key is in use.
+template <typename PutFn>
+void Put(std::string_view key, PutFn&& put) {
+  PrefsState& s = Store();
+  std::uint32_t slot = s.cache.Find(key);
+  if (slot == PrefsTable::kNoSlot) slot = s.cache.Slot(key);
+  if (put(s.cache, slot)) Rewritten(s, key);
 }
 
 }  // namespace
@@ -665,7 +675,7 @@ void PlayerPrefs::Close() {
   PrefsState& s = State();
   if (!s.open) return;
   if (!Commit(s)) {
-    Debug::LogError("PlayerPrefs: closing " + s.path + " with " + std::to_string(s.dirty.size()) +
+    Debug::LogError("PlayerPrefs: closing " + s.path + " with " + std::to_string(s.cache.ChangedCount()) +
                     " changed keys that could not be saved");
   }
   ResetStore(s);
@@ -678,14 +688,42 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, Value(value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  Put(key, [value](PrefsTable& t, std::uint32_t slot) { return t.PutInt(slot, value); });
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   const float* v = Find<float>(key);
   return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, Value(value)); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  Put(key, [value](PrefsTable& t, std::uint32_t slot) { return t.PutFloat(slot, value); });
+}
+
+int PlayerPrefs::GetInt(const PrefKey& key, int defaultValue) {
+  PrefsState& s = State();
+  const Value* v = s.cache.Get(SlotOf(s, key.name_, key.slot_, key.generation_));
+  const int* i = v ? std::get_if<int>(v) : nullptr;
+  return i ? *i : defaultValue;
+}
+
+void PlayerPrefs::SetInt(const PrefKey& key, int value) {
+  PrefsState& s = State();
+  if (s.cache.PutInt(SlotOf(s, key.name_, key.slot_, key.generation_), value)) Rewritten(s, key.name_);
+}
+
+float PlayerPrefs::GetFloat(const PrefKey& key, float defaultValue) {
+  PrefsState& s = State();
+  const Value* v = s.cache.Get(SlotOf(s, key.name_, key.slot_, key.generation_));
+  const float* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(const PrefKey& key, float value) {
+  PrefsState& s = State();
+  if (s.cache.PutFloat(SlotOf(s, key.name_, key.slot_, key.generation_), value)) Rewritten(s, key.name_);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   const std::string* v = Find<std::string>(key);
@@ -693,31 +731,26 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  Put(key, Value(std::string(value)));
+  Put(key, [value](PrefsTable& t, std::uint32_t slot) { return t.PutString(slot, value); });
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) {
-  PrefsState& s = Store();
-  return s.cache.find(key) != s.cache.end();
-}
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().cache.Get(key) != nullptr; }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   PrefsState& s = Store();
-  auto it = s.cache.find(key);
+  const bool present = s.cache.Get(key) != nullptr;
   auto bad = s.unreadable.find(key);
-  if (it == s.cache.end() && bad == s.unreadable.end()) return;
-  if (it != s.cache.end()) s.cache.erase(it);
+  if (!present && bad == s.unreadable.end()) return;
+  s.cache.Erase(s.cache.Slot(key));  // also a skipped row's: its deletion reaches the file
   if (bad != s.unreadable.end()) s.unreadable.erase(bad);
-  s.dirty.insert(std::string(key));
 }
 
 void PlayerPrefs::DeleteAll() {
   PrefsState& s = Store();
   // When the cache, the skipped rows and the pending deletions are all empty, so is the file.
-  if (s.cache.empty() && s.unreadable.empty() && s.dirty.empty()) return;
-  s.cache.clear();
+  if (s.cache.size() == 0 && s.unreadable.empty() && s.cache.ChangedCount() == 0) return;
+  s.cache.ClearAll();
   s.unreadable.clear();
-  s.dirty.clear();
   s.clearAll = true;
 }
 
@@ -747,15 +780,17 @@ std::vector<PrefEntry> PlayerPrefs::All() {
   PrefsState& s = State();
   std::vector<PrefEntry> out;
   out.reserve(s.cache.size());
-  for (const auto& [key, value] : s.cache) out.push_back({key, KindOf(value), ValueText(value)});
+  for (std::uint32_t slot : s.cache.SortedPresent()) {
+    const Value& value = *s.cache.Get(slot);
+    out.push_back({s.cache.Key(slot), KindOf(value), ValueText(value)});
+  }
   return out;
 }
 
 std::optional<PrefEntry> PlayerPrefs::Entry(std::string_view key) {
-  PrefsState& s = State();
-  auto it = s.cache.find(key);
-  if (it == s.cache.end()) return std::nullopt;
-  return PrefEntry{it->first, KindOf(it->second), ValueText(it->second)};
+  const Value* value = State().cache.Get(key);
+  if (!value) return std::nullopt;
+  return PrefEntry{std::string(key), KindOf(*value), ValueText(*value)};
 }
 
 std::vector<SkippedPref> PlayerPrefs::Skipped() {

@@ -1,6 +1,7 @@
-// The record tables (see Records.h) in the preference store's SQLite file. Appended rows wait in
-// memory, with their ids already given, and are inserted inside the store's commit transaction
-// (StoreConnection.h); a failed commit keeps them pending for the next one, with the same ids.
+// The record tables (see Records.h) in the preference store's SQLite file. Appended rows, changed
+// rows and trims wait in memory, in the order they were asked for (rows with their ids already
+// given), and are written inside the store's commit transaction (StoreConnection.h); a failed
+// commit keeps them pending for the next one, with the same ids.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -15,16 +16,22 @@
 namespace engine {
 namespace {
 
+// Ids of a table's rows run without gaps from firstId to nextId - 1 (rows are only appended, and
+// only the oldest are trimmed).
 struct Table {
   std::vector<RecordColumn> columns;
-  std::int64_t nextId = 1;     // id of the next row appended
-  std::int64_t committed = 0;  // rows in the file
+  std::int64_t nextId = 1;   // id of the next row appended
+  std::int64_t firstId = 1;  // id of the oldest row kept (nextId when the table is empty)
 };
 
+// A change waiting for the commit: an appended row, a row's new values, or the removal of the
+// rows older than id (a trim).
 struct PendingRow {
+  enum class Op { Insert, Update, Trim };
   std::string table;
   std::int64_t id = 0;
   std::vector<RecordValue> values;
+  Op op = Op::Insert;
 };
 
 struct RecordsState {
@@ -40,10 +47,7 @@ RecordsState& S() {
     auto* s = new RecordsState;
     store::Join({.hasPending = [s] { return !s->pending.empty(); },
                  .write = [](sqlite3* db) { return WritePending(db); },
-                 .committed = [s] {
-                   for (const PendingRow& row : s->pending) ++s->tables[row.table].committed;
-                   s->pending.clear();
-                 },
+                 .committed = [s] { s->pending.clear(); },
                  .reset = [s] { *s = RecordsState{}; }});
     return s;
   }();
@@ -149,9 +153,32 @@ int InsertRow(sqlite3* db, const PendingRow& row) {
   return rc;
 }
 
+std::string UpdateSql(const std::string& table, const Table& t) {
+  std::string sql = "UPDATE \"" + table + "\" SET ";
+  for (size_t i = 0; i < t.columns.size(); ++i)
+    sql += (i ? ", \"" : "\"") + t.columns[i].name + "\" = ?" + std::to_string(i + 2);
+  return sql + " WHERE id = ?1";
+}
+
+// Runs the statement for one pending change: insert, update (same binding), or trim.
+int WriteRow(sqlite3* db, const PendingRow& row) {
+  if (row.op == PendingRow::Op::Insert) return InsertRow(db, row);
+  const std::string sql = row.op == PendingRow::Op::Update ? UpdateSql(row.table, S().tables[row.table])
+                                                           : "DELETE FROM \"" + row.table + "\" WHERE id < ?1";
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_int64(stmt, 1, row.id);
+    for (size_t i = 0; i < row.values.size(); ++i) Bind(stmt, static_cast<int>(i) + 2, row.values[i]);
+    rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
 int WritePending(sqlite3* db) {
   for (const PendingRow& row : S().pending)
-    if (int rc = InsertRow(db, row); rc != SQLITE_OK) return rc;
+    if (int rc = WriteRow(db, row); rc != SQLITE_OK) return rc;
   return SQLITE_OK;
 }
 
@@ -161,11 +188,13 @@ RecordValue ColumnValue(sqlite3_stmt* stmt, int col, RecordKind kind) {
   return RecordValue(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : "");
 }
 
-// The newest rows of the file, newest first, up to count.
-std::vector<Record> FileRows(sqlite3* db, const std::string& table, const Table& t, int count) {
+// The newest rows of the file below id `below` and from the oldest row kept on, newest first, up to
+// count.
+std::vector<Record> FileRows(sqlite3* db, const std::string& table, const Table& t, std::int64_t below, int count) {
   std::string sql = "SELECT id";
   for (const RecordColumn& c : t.columns) sql += ", \"" + c.name + "\"";
-  sql += " FROM \"" + table + "\" ORDER BY id DESC LIMIT " + std::to_string(count);
+  sql += " FROM \"" + table + "\" WHERE id < " + std::to_string(below) + " AND id >= " + std::to_string(t.firstId) +
+         " ORDER BY id DESC LIMIT " + std::to_string(count);
   sqlite3_stmt* stmt = nullptr;
   std::vector<Record> out;
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -208,13 +237,20 @@ bool Records::CreateTable(std::string_view table, const std::vector<RecordColumn
   if (found != DeclaredColumns(columns))
     return Fail(table, "the store holds it with other columns (" + found + ")");
   const std::string name(table);
-  Table t{columns, QueryNumber(db, "SELECT coalesce(max(id), 0) + 1 FROM \"" + name + "\""),
-          QueryNumber(db, "SELECT count(*) FROM \"" + name + "\"")};
-  for (const PendingRow& row : s.pending)  // declared again in the same run: its rows stay pending
-    if (row.table == name) t.nextId = std::max(t.nextId, row.id + 1);
+  Table t{columns, QueryNumber(db, "SELECT coalesce(max(id), 0) + 1 FROM \"" + name + "\""), 1};
+  t.firstId = QueryNumber(db, "SELECT coalesce(min(id), 0) FROM \"" + name + "\"");
+  if (t.firstId == 0) t.firstId = t.nextId;
+  for (const PendingRow& row : s.pending) {  // declared again in the same run: its changes stay pending
+    if (row.table != name) continue;
+    if (row.op == PendingRow::Op::Insert) t.nextId = std::max(t.nextId, row.id + 1);
+    if (row.op == PendingRow::Op::Insert) t.firstId = std::min(t.firstId, row.id);
+    if (row.op == PendingRow::Op::Trim) t.firstId = std::max(t.firstId, row.id);
+  }
   s.tables.insert_or_assign(name, std::move(t));
   return true;
 }
+
+bool Records::HasTable(std::string_view table) { return S().tables.find(table) != S().tables.end(); }
 
 std::optional<std::int64_t> Records::Append(std::string_view table, std::vector<RecordValue> row) {
   RecordsState& s = S();
@@ -237,23 +273,67 @@ std::vector<Record> Records::Newest(std::string_view table, int count) {
   auto it = s.tables.find(table);
   std::vector<Record> out;
   if (it == s.tables.end() || count <= 0) return out;
-  for (auto p = s.pending.rbegin(); p != s.pending.rend() && static_cast<int>(out.size()) < count; ++p)
-    if (p->table == it->first) out.push_back({p->id, p->values});
+  const Table& t = it->second;
+  // Rows not yet in the file have the newest ids: from the oldest pending insert on.
+  std::int64_t firstPending = t.nextId;
+  for (auto p = s.pending.rbegin(); p != s.pending.rend(); ++p) {
+    if (p->table != it->first || p->op != PendingRow::Op::Insert) continue;
+    firstPending = std::min(firstPending, p->id);
+    if (static_cast<int>(out.size()) < count) out.push_back({p->id, p->values});
+  }
   const int rest = count - static_cast<int>(out.size());
   sqlite3* db = rest > 0 ? store::Connection() : nullptr;
-  if (db)
-    for (Record& r : FileRows(db, it->first, it->second, rest)) out.push_back(std::move(r));
+  if (!db) return out;
+  for (Record& r : FileRows(db, it->first, t, firstPending, rest)) {
+    for (const PendingRow& p : s.pending)  // a change not yet written shows already
+      if (p.table == it->first && p.op == PendingRow::Op::Update && p.id == r.id) r.values = p.values;
+    out.push_back(std::move(r));
+  }
   return out;
 }
 
-std::int64_t Records::Count(std::string_view table) {
+bool Records::Update(std::string_view table, std::int64_t id, std::vector<RecordValue> row) {
   RecordsState& s = S();
   auto it = s.tables.find(table);
-  if (it == s.tables.end()) return 0;
-  return it->second.committed +
-         std::count_if(s.pending.begin(), s.pending.end(), [&](const PendingRow& r) { return r.table == it->first; });
+  if (it == s.tables.end()) return Fail(table, "not created in this store; the change is not kept");
+  if (!Matches(it->second.columns, row))
+    return Fail(table, "a change does not match the columns " + DeclaredColumns(it->second.columns) + "; it is not kept");
+  if (id < it->second.firstId || id >= it->second.nextId)
+    return Fail(table, "there is no row " + std::to_string(id) + " to change");
+  for (PendingRow& p : s.pending)
+    if (p.table == it->first && p.op != PendingRow::Op::Trim && p.id == id) {
+      p.values = std::move(row);  // not written yet: it is written with its newest values
+      return true;
+    }
+  s.pending.push_back({it->first, id, std::move(row), PendingRow::Op::Update});
+  return true;
 }
 
-int Records::PendingCount() { return static_cast<int>(S().pending.size()); }
+std::int64_t Records::KeepNewest(std::string_view table, std::int64_t count) {
+  RecordsState& s = S();
+  auto it = s.tables.find(table);
+  if (it == s.tables.end() || count < 0) return 0;
+  Table& t = it->second;
+  const std::int64_t cut = t.nextId - count;
+  if (cut <= t.firstId) return 0;
+  const std::int64_t removed = cut - t.firstId;
+  std::erase_if(s.pending, [&](const PendingRow& p) {
+    return p.table == it->first && p.op != PendingRow::Op::Trim && p.id < cut;
+  });
+  s.pending.push_back({it->first, cut, {}, PendingRow::Op::Trim});
+  t.firstId = cut;
+  return removed;
+}
+
+std::int64_t Records::Count(std::string_view table) {
+  auto it = S().tables.find(table);
+  return it == S().tables.end() ? 0 : it->second.nextId - it->second.firstId;
+}
+
+int Records::PendingCount() {
+  const auto& pending = S().pending;
+  return static_cast<int>(
+      std::count_if(pending.begin(), pending.end(), [](const PendingRow& p) { return p.op == PendingRow::Op::Insert; }));
+}
 
 }  // namespace engine

@@ -1,0 +1,278 @@
+// The cauldron, the roulette and the dice cut short by a power cut, through the real game and bonus
+// scenes headless on the real store: the state a cut leaves is the store after the last whole
+// frame, and a restart is what the program does at start (the restore of the pending prize, then
+// the game scene built afresh). The bonus game must open again on the value it had drawn (no new
+// draw: its draw log line does not come again) and the round must pay its prize exactly once.
+#include <functional>
+#include <string>
+
+#include "bonus/caldeirao/scriptCaldeira.h"
+#include "bonus/dados/ScriptDados.h"
+#include "bonus/roleta/RoletaScript.h"
+#include "game/GameFixture.h"
+#include "infrastructure/WatchDog.h"
+#include "scenes/SceneRegistry.h"
+#include "store/GameHistory.h"
+#include "store/MoneyAudit.h"
+
+namespace recovery_test {
+namespace {
+
+using engine::PlayerPrefs;
+using store::GameHistory;
+using store::GameRound;
+using store::RoundStage;
+
+constexpr int kCredit = 100000;
+
+template <typename T>
+T* Screen(const char* objeto) {
+  engine::GameObject* o = engine::GameObject::Find(objeto);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+class BonusCutShort : public game_test::GameTest {
+ protected:
+  int bet = 0;
+  void SetUp() override {
+    GameTest::SetUp();
+    scenes::RegisterAll();
+    // Each draw gets a seed of its own, so a draw made again after a restart would differ.
+    const auto next = [n = std::uint64_t{31}]() mutable { return n++; };
+    RoletaScript::seedSource = next;
+    ScriptDados::seedSource = next;
+    scriptCaldeira::seedSource = next;
+  }
+  void TearDown() override {
+    RoletaScript::seedSource = nullptr;
+    ScriptDados::seedSource = nullptr;
+    scriptCaldeira::seedSource = nullptr;
+    GameTest::TearDown();
+  }
+  // Plays a round whose only bonus is of this kind (0 … 3), with a line prize for the multipliers.
+  void PlayRoundWithOnly(int kind) {
+    Open(kCredit);
+    PlayerPrefs::SetInt("dificul", 85);  // a payout target with headroom: multipliers above 1
+    const auto only = [kind](const GeneratorNew2& g) {
+      const int t[4] = {g.ctrba, g.ctrbb, g.ctrbc, g.ctrbd};
+      for (int k = 0; k < 4; ++k)
+        if ((t[k] > 0) != (k == kind)) return false;
+      return (kind == 1 || g.nBonus > 0) && !g.saiuac1 && !g.saiuac2 && !g.saiuac3;
+    };
+    bool found = false;
+    for (std::uint64_t seed = 1; seed < 40000 && !found; ++seed) {
+      main->gen->Init(seed);
+      main->gen->Generate(main->apBet, main->lineBet, static_cast<int>(main->credito));
+      if (only(*main->gen)) {
+        main->gen->Init(seed);
+        found = true;
+      }
+    }
+    ASSERT_TRUE(found) << "no round with only bonus kind " << kind;
+    bet = main->TotalBet();
+    main->Joga();
+  }
+  // The program starts again on the same store.
+  MainScript& Restart() {
+    logsBefore = logs.Texts().size();
+    Variaveis::Reset();
+    WatchDog::RestorePremio();
+    engine::SceneManager::LoadSceneNow("Morvane");
+    Step();
+    main = engine::GameObject::Find("Main Camera")->GetComponent<MainScript>();
+    return *main;
+  }
+  // Log lines containing text since the last restart.
+  int LoggedSinceRestart(const std::string& text) const {
+    const std::vector<std::string> all = logs.Texts();
+    int n = 0;
+    for (std::size_t i = logsBefore; i < all.size(); ++i) n += all[i].find(text) != std::string::npos;
+    return n;
+  }
+  static GameRound Newest() { return GameHistory::Newest(1).at(0); }
+  static store::BonusPlay Play() { return Newest().bonusGames.at(0); }
+  // Collects what the round left and waits until it is in the credit.
+  void Collect() {
+    ASSERT_TRUE(Until([&] { return !main->bonusShow && !main->TemBonus && !main->jogando; }, 60));
+    if (main->pgAgendado) {
+      main->Joga();
+      ASSERT_TRUE(Until([&] { return !main->pgAgendado; }));
+    }
+  }
+  // After the resumed round: booked once on the same record, the credit holding the prize once.
+  // decided: how many of the state's values are the draw (the rest tells whether it was paid).
+  void ExpectPaidOnce(const GameRound& cut, std::size_t decided) {
+    const GameRound done = Newest();
+    const store::BonusPlay& play = done.bonusGames.at(0);
+    EXPECT_EQ(done.id, cut.id) << "the same round";
+    EXPECT_EQ(done.stage, RoundStage::Booked);
+    const std::vector<int>& before = cut.bonusGames.at(0).state;
+    ASSERT_GE(play.state.size(), decided);
+    ASSERT_GE(before.size(), decided);
+    EXPECT_EQ(std::vector<int>(play.state.begin(), play.state.begin() + static_cast<std::ptrdiff_t>(decided)),
+              std::vector<int>(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(decided)))
+        << "no fresh draw";
+    EXPECT_EQ(play.won, cut.bonusGames.at(0).won);
+    EXPECT_EQ(play.paid, play.won);
+    EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + play.won);
+    EXPECT_EQ(PlayerPrefs::GetInt("premiado", 0), play.prizeBefore + play.won);
+    EXPECT_EQ(PlayerPrefs::GetInt("apostado", 0), bet) << "no second bet";
+    EXPECT_EQ(done.prize, play.prizeBefore + play.won);
+    const store::MoneyAuditResult audit = store::MoneyAudit::Check();
+    EXPECT_TRUE(audit.holds) << store::MoneyAudit::Describe(audit, "no teste");
+    Restart();
+    Step();
+    EXPECT_EQ(LoggedSinceRestart("JOGO RECUPERADO"), 0) << "nothing more to resume";
+  }
+  std::size_t logsBefore = 0;
+};
+
+// ---- The roulette ------------------------------------------------------------------------------
+
+TEST_F(BonusCutShort, TheRouletteCutBeforeItsStopOpensOnItsSector) {
+  PlayRoundWithOnly(bonus::BonusHost::kRoleta);
+  ASSERT_TRUE(Until([] { return Screen<RoletaScript>(RoletaScript::kObjeto) != nullptr; }, 30));
+  Step();
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_TRUE(play.open);
+  ASSERT_EQ(play.state.size(), 3u) << "the sector is recorded in the frame it is drawn";
+  ASSERT_GT(play.prizeBefore, 0);
+  ASSERT_GT(play.won, 0) << "a multiplier above 1, so a second payment would show";
+  EXPECT_EQ(play.state[0], Screen<RoletaScript>(RoletaScript::kObjeto)->nextInt);
+  EXPECT_EQ(play.paid, 0);
+
+  Restart();
+  ASSERT_TRUE(Until([] { return Screen<RoletaScript>(RoletaScript::kObjeto) != nullptr; }, 30));
+  Step();
+  RoletaScript* r = Screen<RoletaScript>(RoletaScript::kObjeto);
+  EXPECT_EQ(r->nextInt, play.state[0]) << "the recorded sector";
+  EXPECT_EQ(LoggedSinceRestart("Roleta: ") + LoggedSinceRestart("Rol. "), 0) << "no fresh draw";
+  EXPECT_EQ(r->premio, play.prizeBefore) << "it multiplies the prize it opened over";
+  r->Parar();
+  Collect();
+  ExpectPaidOnce(cut, 2);
+}
+
+TEST_F(BonusCutShort, TheRouletteCutAfterItsPaymentPaysNothingMore) {
+  PlayRoundWithOnly(bonus::BonusHost::kRoleta);
+  ASSERT_TRUE(Until([] { return Screen<RoletaScript>(RoletaScript::kObjeto) != nullptr; }, 30));
+  Step();
+  Screen<RoletaScript>(RoletaScript::kObjeto)->Parar();
+  ASSERT_TRUE(Until([] { return Play().state.size() == 3 && Play().state[2] == 1; }, 10));
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_TRUE(play.open) << "cut before the wheel hands back";
+  EXPECT_EQ(PlayerPrefs::GetInt("premio_pendente", 0), play.prizeBefore + play.won)
+      << "the payment and its record share a frame";
+
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + play.won);
+  ASSERT_TRUE(Until([] { return Screen<RoletaScript>(RoletaScript::kObjeto) != nullptr; }, 30));
+  EXPECT_TRUE(Until([&] { return Logged("Roleta retomada: setor " + std::to_string(play.state[0]) + ", paga"); }));
+  Collect();
+  EXPECT_EQ(main->premio, 0) << "the paid extra is not pending again";
+  ExpectPaidOnce(cut, 2);
+}
+
+// ---- The dice ------------------------------------------------------------------------------------
+
+TEST_F(BonusCutShort, TheDiceCutAfterThePickFallOnTheirFace) {
+  PlayRoundWithOnly(bonus::BonusHost::kDados);
+  ASSERT_TRUE(Until([] { return Screen<ScriptDados>(ScriptDados::kObjeto) != nullptr; }, 30));
+  Step();
+  ScriptDados* d = Screen<ScriptDados>(ScriptDados::kObjeto);
+  d->abreDado(2);
+  Step();  // the pick's frame: the cut comes before the die lands
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_EQ(play.state.size(), 3u) << "the face is recorded in the frame it is drawn";
+  ASSERT_EQ(play.picks, std::vector<int>{2});
+  ASSERT_EQ(play.paid, 0);
+  ASSERT_GT(play.prizeBefore, 0);
+
+  Restart();
+  ASSERT_TRUE(Until([] { return Screen<ScriptDados>(ScriptDados::kObjeto) != nullptr; }, 30));
+  Step();
+  d = Screen<ScriptDados>(ScriptDados::kObjeto);
+  EXPECT_EQ(d->nsorte, play.state[0]) << "the recorded face";
+  EXPECT_EQ(d->escolhido, 2) << "the picked die falls again";
+  EXPECT_EQ(LoggedSinceRestart("Dado: ") + LoggedSinceRestart("Dado I: ") + LoggedSinceRestart("Dado F: "), 0) << "no fresh draw";
+  Collect();
+  EXPECT_EQ(Newest().bonusGames.at(0).picks, std::vector<int>{2}) << "not a second pick";
+  ExpectPaidOnce(cut, 2);
+}
+
+TEST_F(BonusCutShort, TheDiceCutAfterTheirPaymentPayNothingMore) {
+  PlayRoundWithOnly(bonus::BonusHost::kDados);
+  ASSERT_TRUE(Until([] { return Screen<ScriptDados>(ScriptDados::kObjeto) != nullptr; }, 30));
+  Step();
+  Screen<ScriptDados>(ScriptDados::kObjeto)->abreDado(0);
+  ASSERT_TRUE(Until([] { return Play().state.size() == 3 && Play().state[2] == 1; }, 10));
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_TRUE(play.open);
+  EXPECT_EQ(PlayerPrefs::GetInt("premio_pendente", 0), play.prizeBefore + play.won);
+
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + play.won);
+  Collect();
+  EXPECT_EQ(main->premio, 0) << "the paid extra is not pending again";
+  ExpectPaidOnce(cut, 2);
+}
+
+// ---- The cauldron --------------------------------------------------------------------------------
+
+TEST_F(BonusCutShort, TheCauldronCutBeforeTheChoiceOpensOnItsMultiplier) {
+  PlayRoundWithOnly(bonus::BonusHost::kCaldeirao);
+  ASSERT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto) != nullptr; }, 30));
+  Step();
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_EQ(play.state.size(), 3u) << "the multiplier is recorded in the frame it is drawn";
+  const int valor = Screen<scriptCaldeira>(scriptCaldeira::kObjeto)->valorAberto;
+  if (valor == CaldeiraSorteio::kAbobora) GTEST_SKIP() << "this draw found the pumpkin";
+
+  Restart();
+  ASSERT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto) != nullptr; }, 30));
+  Step();
+  scriptCaldeira* c = Screen<scriptCaldeira>(scriptCaldeira::kObjeto);
+  EXPECT_EQ(c->valorAberto, valor) << "the recorded multiplier";
+  EXPECT_EQ(LoggedSinceRestart("Cald. F:"), 0) << "no fresh draw";
+  c->Abre(3);
+  Collect();
+  EXPECT_EQ(Newest().bonusGames.at(0).picks, std::vector<int>{3});
+  const GameRound done = Newest();
+  EXPECT_EQ(done.bonusGames.at(0).won, valor * play.state[1]);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + done.bonusGames.at(0).won);
+}
+
+TEST_F(BonusCutShort, TheCauldronCutInItsCountUpCountsExactlyTheRemainder) {
+  PlayRoundWithOnly(bonus::BonusHost::kCaldeirao);
+  ASSERT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto) != nullptr; }, 30));
+  Step();
+  if (Screen<scriptCaldeira>(scriptCaldeira::kObjeto)->valorAberto == CaldeiraSorteio::kAbobora)
+    GTEST_SKIP() << "this draw found the pumpkin";
+  Screen<scriptCaldeira>(scriptCaldeira::kObjeto)->Abre(1);
+  ASSERT_TRUE(Until([] { return Play().paid > 0; }, 10));
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_LT(play.paid, play.won) << "the cut falls inside the count-up";
+  EXPECT_EQ(PlayerPrefs::GetInt("premio_pendente", 0), play.prizeBefore + play.paid)
+      << "the counted part is in the pending prize of the same frame";
+
+  MainScript& again = Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + play.paid);
+  ASSERT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto) != nullptr; }, 30));
+  Step();
+  EXPECT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto)->aberto == 1; }))
+      << "the chosen cauldron opens again";
+  EXPECT_EQ(LoggedSinceRestart("Cald. F:"), 0) << "no fresh draw";
+  Collect();
+  EXPECT_EQ(again.pago, play.won - play.paid) << "only the remainder";
+  EXPECT_EQ(Newest().bonusGames.at(0).picks, std::vector<int>{1}) << "not a second choice";
+  ExpectPaidOnce(cut, 3);
+}
+
+}  // namespace
+}  // namespace recovery_test

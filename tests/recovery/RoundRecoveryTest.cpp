@@ -1,0 +1,282 @@
+// Rounds cut short, through the real game and bonus scenes headless on the real store: the state a
+// cut leaves is the store after the last whole frame, and a restart is what the program does at
+// start (the restore of the pending prize, then the game scene built afresh). The round must end
+// once, on its stored outcome, and the money must account for it exactly once.
+#include <functional>
+#include <string>
+
+#include "bonus/dobra/ScriptDobra.h"
+#include "bonus/morango/ScriptMorango.h"
+#include "game/GameFixture.h"
+#include "game/RoundRecovery.h"
+#include "infrastructure/WatchDog.h"
+#include "scenes/SceneRegistry.h"
+#include "store/GameHistory.h"
+#include "store/MoneyAudit.h"
+
+namespace recovery_test {
+namespace {
+
+using engine::PlayerPrefs;
+using store::GameHistory;
+using store::GameRound;
+using store::RoundStage;
+
+constexpr int kCredit = 100000;
+
+class RoundRecoveryTest : public game_test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    scenes::RegisterAll();  // the real bonus and double-up scenes
+  }
+  // Seeds the generator with the first seed whose next outcome satisfies want; false without one.
+  bool SeedWhere(const std::function<bool(const GeneratorNew2&)>& want) {
+    for (std::uint64_t seed = 1; seed < 20000; ++seed) {
+      main->gen->Init(seed);
+      main->gen->Generate(main->apBet, main->lineBet, static_cast<int>(main->credito));
+      if (want(*main->gen)) {
+        main->gen->Init(seed);
+        return true;
+      }
+    }
+    return false;
+  }
+  // The program starts again on the same store.
+  MainScript& Restart() {
+    Variaveis::Reset();
+    WatchDog::RestorePremio();
+    engine::SceneManager::LoadSceneNow("Morvane");
+    Step();
+    main = engine::GameObject::Find("Main Camera")->GetComponent<MainScript>();
+    return *main;
+  }
+  int Resumes() const {
+    int n = 0;
+    for (const std::string& t : logs.Texts()) n += t.find("JOGO RECUPERADO") != std::string::npos;
+    return n;
+  }
+  static GameRound Newest() { return GameHistory::Newest(1).at(0); }
+  ScriptMorango* Morango() {
+    engine::GameObject* o = engine::GameObject::Find(ScriptMorango::kObjeto);
+    return o ? o->GetComponent<ScriptMorango>() : nullptr;
+  }
+  // Opens the strawberry at board index n once no reveal runs.
+  bool Pick(int n) {
+    if (!Until([&] { return Morango() && !Morango()->abrindo; })) return false;
+    ScriptMorango* s = Morango();
+    if (s->aberto[n]) return true;
+    s->morIndex = n;
+    s->AbreMorango();
+    Step();
+    return true;
+  }
+  // Collects what the round left and waits until it is in the credit.
+  void Collect() {
+    ASSERT_TRUE(Until([&] { return !main->bonusShow && !main->TemBonus && !main->jogando; }, 60));
+    if (main->pgAgendado) {
+      main->Joga();
+      ASSERT_TRUE(Until([&] { return !main->pgAgendado; }));
+    }
+  }
+  static void ExpectAuditHolds() {
+    const store::MoneyAuditResult audit = store::MoneyAudit::Check();
+    EXPECT_TRUE(audit.holds) << store::MoneyAudit::Describe(audit, "no teste");
+  }
+};
+
+struct SpinCase {
+  const char* name;
+  std::function<bool(const GeneratorNew2&)> want;
+};
+
+class SpinCutShort : public RoundRecoveryTest, public ::testing::WithParamInterface<SpinCase> {};
+
+TEST_P(SpinCutShort, EndsOnceOnItsStoredOutcome) {
+  MainScript& m = Open(kCredit);
+  ASSERT_TRUE(SeedWhere(GetParam().want));
+  const int bet = m.TotalBet();
+  m.Joga();
+  Step();  // the frame that takes the bet: the cut comes right after it
+  const GameRound cut = Newest();
+  ASSERT_EQ(cut.stage, RoundStage::BetTaken);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet) << "the bet and the outcome share a frame";
+  EXPECT_EQ(PlayerPrefs::GetInt("apostado", 0), bet);
+  for (int r = 0; r < MainScript::kReels; ++r)
+    for (int k = 0; k < MainScript::kRows; ++k) ASSERT_EQ(cut.symbols[r * 3 + k], m.slotTileValues[r][k]);
+
+  MainScript& again = Restart();
+  EXPECT_EQ(Resumes(), 1);
+  EXPECT_EQ(TextOf(RoundRecovery::kAvisoName), RoundRecovery::kAviso);
+  for (int r = 0; r < MainScript::kReels; ++r)
+    for (int k = 0; k < MainScript::kRows; ++k)
+      EXPECT_EQ(again.slotTileValues[r][k], cut.symbols[r * 3 + k]) << "reel " << r << " row " << k;
+  ASSERT_TRUE(RoundOver());
+  EXPECT_EQ(again.premio, cut.linePrize) << "the stored outcome's prize is pending";
+  EXPECT_EQ(PlayerPrefs::GetInt("apostado", 0), bet) << "no second bet";
+
+  Restart();  // a second cut finds nothing left to resume
+  Step();
+  EXPECT_EQ(Resumes(), 1);
+  EXPECT_FALSE(GameHistory::InProgress());
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + cut.linePrize);
+  EXPECT_EQ(PlayerPrefs::GetInt("premiado", 0), cut.linePrize);
+  EXPECT_EQ(Newest().id, cut.id) << "the same round, not a new one";
+  ExpectAuditHolds();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spins, SpinCutShort,
+    ::testing::Values(
+        SpinCase{"AWinningSpin",
+                 [](const GeneratorNew2& g) {
+                   return g.nBonus > 0 && g.ctrba + g.ctrbb + g.ctrbc + g.ctrbd == 0 && !g.saiuac1 && !g.saiuac2 &&
+                          !g.saiuac3;
+                 }},
+        SpinCase{"ALosingSpin", [](const GeneratorNew2& g) {
+                   return g.nBonus == 0 && g.ctrba + g.ctrbb + g.ctrbc + g.ctrbd == 0 && !g.saiuac1 && !g.saiuac2 &&
+                          !g.saiuac3;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoundRecoveryTest, AGameSceneLoadedAgainInTheSameRunLeavesTheRoundAlone) {
+  MainScript& m = Open(kCredit);
+  m.Joga();
+  Step();
+  ASSERT_EQ(Newest().stage, RoundStage::BetTaken);
+  Variaveis::Reset();
+  engine::SceneManager::LoadSceneNow("Morvane");  // no start-up in between
+  Step();
+  EXPECT_EQ(Resumes(), 0);
+  EXPECT_EQ(Newest().stage, RoundStage::BetTaken) << "left for the next start";
+  Restart();
+  EXPECT_EQ(Resumes(), 1) << "the next start resumes it";
+}
+
+// A round whose only bonus is the strawberry pick, its bonus opened and its board shuffled.
+class StrawberryCutShort : public RoundRecoveryTest {
+ protected:
+  int bet = 0;
+  void OpenStrawberry() {
+    Open(kCredit);
+    ASSERT_TRUE(SeedWhere([](const GeneratorNew2& g) {
+      return g.ctrba > 0 && g.ctrbb + g.ctrbc + g.ctrbd == 0 && !g.saiuac1 && !g.saiuac2 && !g.saiuac3;
+    }));
+    bet = main->TotalBet();
+    main->Joga();
+    ASSERT_TRUE(Until([&] { return Morango() != nullptr; }, 30));
+    Step();
+    ASSERT_EQ(Newest().bonusGames.size(), 1u);
+    ASSERT_EQ(Newest().bonusGames[0].state.size(), 12u) << "the shuffled board is recorded";
+  }
+  // Picks in board order until the count-up starts; stops right after its first step's frame.
+  void PlayUntilTheCountUp() {
+    for (int n = 0; n < 12 && !Logged("Morango: pagando"); ++n) {
+      ASSERT_TRUE(Pick(n));
+      ASSERT_TRUE(Until([&] { return Logged("Morango: pagando") || !Morango()->abrindo; }));
+    }
+    ASSERT_TRUE(Logged("Morango: pagando"));
+  }
+};
+
+TEST_F(StrawberryCutShort, InItsCountUpPaysExactlyTheRemainder) {
+  OpenStrawberry();
+  PlayUntilTheCountUp();
+  const GameRound cut = Newest();
+  const store::BonusPlay& play = cut.bonusGames.at(0);
+  ASSERT_TRUE(play.open);
+  ASSERT_GT(play.paid, 0);
+  ASSERT_LT(play.paid, play.won) << "the cut falls inside the count-up";
+  EXPECT_EQ(PlayerPrefs::GetInt("premio_pendente", 0), play.prizeBefore + play.paid)
+      << "the counted part is in the pending prize of the same frame";
+
+  MainScript& again = Restart();
+  EXPECT_EQ(Resumes(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + play.paid)
+      << "the restore credited what was counted";
+  ASSERT_TRUE(Until([&] { return Morango() != nullptr; }));
+  Step();
+  EXPECT_EQ(std::vector<int>(Morango()->moraPrizes.begin(), Morango()->moraPrizes.end()), play.state)
+      << "the same board, not a fresh shuffle";
+  Collect();
+  EXPECT_EQ(again.pago, play.won - play.paid) << "only the remainder";
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + play.prizeBefore + play.won);
+  EXPECT_EQ(PlayerPrefs::GetInt("premiado", 0), play.prizeBefore + play.won);
+  const GameRound done = Newest();
+  EXPECT_EQ(done.id, cut.id);
+  EXPECT_EQ(done.stage, RoundStage::Booked);
+  EXPECT_EQ(done.bonusGames.at(0).paid, play.won);
+  EXPECT_EQ(done.prize, play.prizeBefore + play.won);
+  ExpectAuditHolds();
+  Restart();
+  Step();
+  EXPECT_EQ(Resumes(), 1) << "once";
+}
+
+TEST_F(StrawberryCutShort, AfterAPickOpensAtThatPickAndPlaysOn) {
+  OpenStrawberry();
+  ASSERT_TRUE(Pick(5));
+  ASSERT_TRUE(Until([&] { return !Morango()->abrindo || Logged("Morango: pagando"); }));
+  if (Logged("Morango: pagando")) GTEST_SKIP() << "the first pick never ends the game";
+  const GameRound cut = Newest();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  ASSERT_EQ(play.picks, std::vector<int>{5});
+  ASSERT_GT(play.won, 0);
+  ASSERT_EQ(play.paid, 0);
+
+  Restart();
+  ASSERT_TRUE(Until([&] { return Morango() != nullptr; }));
+  Step();
+  ScriptMorango* s = Morango();
+  EXPECT_EQ(std::vector<int>(s->moraPrizes.begin(), s->moraPrizes.end()), play.state);
+  EXPECT_TRUE(s->aberto[5]);
+  EXPECT_EQ(s->moraPremio, play.won) << "what the first pick won stays won";
+  for (int n = 0; n < 12 && !Logged("Morango: pagando"); ++n) {
+    if (n == 5) continue;
+    ASSERT_TRUE(Pick(n));
+    ASSERT_TRUE(Until([&] { return Logged("Morango: pagando") || !Morango()->abrindo; }));
+  }
+  Collect();
+  const GameRound done = Newest();
+  EXPECT_EQ(done.stage, RoundStage::Booked);
+  EXPECT_EQ(done.bonusGames.at(0).picks.front(), 5);
+  EXPECT_EQ(done.bonusGames.at(0).paid, done.bonusGames.at(0).won);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + done.bonusGames.at(0).prizeBefore + done.bonusGames.at(0).won);
+  ExpectAuditHolds();
+}
+
+TEST_F(RoundRecoveryTest, ADoubleUpCutShortNeitherLosesNorDoublesTheRiskedPrize) {
+  Open(kCredit);
+  ASSERT_TRUE(SeedWhere([](const GeneratorNew2& g) {
+    return g.nBonus > 0 && g.ctrba + g.ctrbb + g.ctrbc + g.ctrbd == 0 && !g.saiuac1 && !g.saiuac2 && !g.saiuac3;
+  }));
+  const int bet = main->TotalBet();
+  main->Joga();
+  ASSERT_TRUE(RoundOver());
+  ASSERT_TRUE(Until([&] { return main->canDouble; }));
+  const int risked = main->premio;
+  main->DobrarNew();
+  const auto dobraScript = [] {
+    engine::GameObject* o = engine::GameObject::Find("Dobra");
+    return o ? o->GetComponent<ScriptDobra>() : nullptr;
+  };
+  ASSERT_TRUE(Until([&] { return dobraScript() != nullptr; }));
+  Step();
+  ScriptDobra* dobra = dobraScript();
+  dobra->morIndex = 0;
+  dobra->StartRoutine(dobra->AbreMorango(), "AbreMorango");
+  Step();  // the pick's frame: the cut comes right after it
+  ASSERT_EQ(Newest().doubleUps.size(), 1u);
+  const int pending = PlayerPrefs::GetInt("premio_pendente", 0);
+  EXPECT_TRUE(pending == risked || pending == 0) << "a win not yet shown keeps the risk; a loss is resolved";
+
+  Restart();
+  Step();
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + pending);
+  EXPECT_EQ(Resumes(), 0) << "a double-up is not played again";
+  EXPECT_FALSE(GameHistory::InProgress());
+  ExpectAuditHolds();
+}
+
+}  // namespace
+}  // namespace recovery_test
