@@ -10,13 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "game/MainScript.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "scenes/GameScenes.h"
-#include "store/Variaveis.h"
+#include "AutoplayGame.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -32,32 +26,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Keeps autoplay on and the credit up, as a player feeding the machine would.
-void KeepPlaying(MainScript& m) {
-  const bool idle = !m.jogando && !m.TemBonus && Variaveis::curScene == Variaveis::mainScene;
-  if (!idle) return;
-  if (m.credito < m.TotalBet() && m.eFix <= 0 && !m.pgAgendado) m.PoeCredito(100000);
-  if (!m.jogaAuto && m.eFix <= 0) m.jAutoClick();
-}
-
-MainScript& StartGame() {
-  engine::Debug::SetEcho(false);
-  engine::PlayerPrefs::Open(":memory:");
-  engine::PlayerPrefs::DeleteAll();
-  engine::PlayerPrefs::SetInt("credito", 1000000);
-  engine::PlayerPrefs::SetInt("dificul", 40);
-  engine::Engine::Init();
-  Variaveis::Reset();
-  engine::SceneManager::Register("Morvane", scenes::BuildMorvane);
-  engine::SceneManager::LoadSceneNow("Morvane");
-  engine::Engine::Step();
-  return *engine::GameObject::Find("Main Camera")->GetComponent<MainScript>();
-}
-
-void StopGame() {
-  engine::Engine::Shutdown();
-  engine::PlayerPrefs::Close();
-}
+using bench_game::KeepPlaying;
+using bench_game::StartGame;
+using bench_game::StopGame;
 
 // Allocations per frame: the median frame (steady play) and the mean (with spins starting,
 // wins presented and bonus games), over the benchmark's frames after a warm-up minute.
