@@ -11,6 +11,7 @@
 
 #include "BalancedRun.h"
 #include "MonteCarlo.h"
+#include "WideSpins.h"
 #include "generator/BandTables.h"
 #include "generator/LineTable.h"
 #include "generator/PayTable.h"
@@ -152,13 +153,15 @@ BENCHMARK(BM_ReferenceKernel);
 
 constexpr long long kRunSpins = 1 << 22;
 
-// `slot-sim run --bands easy --bet 1 --lines 25 --threads N` of kRunSpins spins per iteration.
-void BM_SlotSimRun(benchmark::State& state) {
+// `slot-sim run --bands easy --bet 1 --lines 25 --threads N` of kRunSpins spins per thread and
+// iteration, on the scalar or the wide path.
+void RunFixedBands(benchmark::State& state, bool wide) {
   slotsim::RunOptions o;
-  o.spins = kRunSpins * state.range(0);  // the same work per thread
+  o.spins = kRunSpins * state.range(0);
   o.threads = static_cast<int>(state.range(0));
   o.progress = false;
   o.seed = 1;
+  o.wide = wide;
   long long paid = 0;
   for (auto _ : state) paid += slotsim::RunFixedBands(o).counts.paid;
   benchmark::DoNotOptimize(paid);
@@ -167,7 +170,19 @@ void BM_SlotSimRun(benchmark::State& state) {
   state.counters["spins/s/thread"] = benchmark::Counter(
       static_cast<double>(state.iterations() * o.spins) / static_cast<double>(o.threads), benchmark::Counter::kIsRate);
 }
+
+void BM_SlotSimRun(benchmark::State& state) { RunFixedBands(state, false); }
 BENCHMARK(BM_SlotSimRun)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same run on the wide (AVX2) path, `slot-sim run --bands easy --threads N --simd avx2`.
+void BM_SlotSimRunWide(benchmark::State& state) {
+  if (!slotsim::WideAvailable()) {
+    state.SkipWithError("this CPU has no AVX2");
+    return;
+  }
+  RunFixedBands(state, true);
+}
+BENCHMARK(BM_SlotSimRunWide)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // `slot-sim run --bands balanced` (the whole machine) at a bet per line and a target.
 void BM_BalancedRun(benchmark::State& state) {

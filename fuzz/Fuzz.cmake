@@ -2,9 +2,10 @@
 #
 # Ordinary build: the entry functions are linked into test_reliability, whose replay test feeds
 # each the saved corpus and crash cases of fuzz/corpus/<target>/.
-# With -DMORVANE_FUZZ=ON (clang only; scripts/fuzz configures build/fuzz so): one libFuzzer program
-# fuzz_<target> each, with AddressSanitizer and UBSan, the libraries they link instrumented too.
-option(MORVANE_FUZZ "Build the libFuzzer targets of fuzz/ (needs clang)" OFF)
+# With -DMORVANE_FUZZ=ON (clang 16 or later; scripts/fuzz configures build/fuzz with clang 19): one
+# libFuzzer program fuzz_<target> each, with AddressSanitizer and all of UBSan, the libraries they
+# link instrumented too.
+option(MORVANE_FUZZ "Build the libFuzzer targets of fuzz/ (needs clang 16 or later)" OFF)
 
 set(MORVANE_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
 # Target name, its source file, and whether it drives the stand-in server.
@@ -38,11 +39,13 @@ if(TARGET test_reliability)
 endif()
 
 if(MORVANE_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "MORVANE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  # clang 16 or later: UBSan's whole check set, the "function" check (a call through a pointer of
+  # the wrong function type) included, which clang 14 cannot build into coroutines with coverage.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 16)
+    message(FATAL_ERROR "MORVANE_FUZZ needs clang 16 or later (found ${CMAKE_CXX_COMPILER_ID} "
+                        "${CMAKE_CXX_COMPILER_VERSION}): configure with -DCMAKE_CXX_COMPILER=clang++-19")
   endif()
-  # UBSan's "function" check is left out: clang 14 cannot build it into coroutines with coverage.
-  set(instrument -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer -g)
+  set(instrument -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
   get_property(all DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${all})
     get_target_property(type ${t} TYPE)
@@ -63,8 +66,7 @@ if(MORVANE_FUZZ)
     endif()
     add_executable(fuzz_${name} ${sources})
     target_compile_definitions(fuzz_${name} PRIVATE MORVANE_FUZZ_ENGINE)
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize=function
-                           -fno-omit-frame-pointer -g)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer -g)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     morvane_fuzz_link(fuzz_${name})
     add_dependencies(fuzz_all fuzz_${name})

@@ -1,7 +1,14 @@
 // The theme's own sound recipes, built from the synthesizer's tones, noise and sequences.
 #include "Skin/SoundBank.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/Log.h"
@@ -174,6 +181,77 @@ bool IsEngineRecipe(std::string_view name) {
   return false;
 }
 
+// Prepare's sounds: a worker and the thread that asks for a clip share one list of names; each
+// name is synthesized once, by whichever of the two takes it first, so a scene that binds a sound
+// the worker has not reached yet synthesizes it itself rather than wait behind the others.
+struct Preparation {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::vector<std::string> names;  // every name, in the order the worker takes them
+  std::size_t next = 0;            // the worker's place in names
+  std::map<std::string, std::vector<int16_t>, std::less<>> samples;  // finished
+  std::set<std::string, std::less<>> taken;                          // started or finished
+  bool stop = false;
+  std::thread worker;
+  int inPlace = 0;                 // made on the thread that asked for the clip
+
+  ~Preparation() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;  // the names nobody asked for yet are left
+    }
+    if (worker.joinable()) worker.join();
+  }
+};
+
+Preparation& P() {
+  // The recipe tables are made first, so that they outlive the preparation's worker at exit.
+  static const bool kTables = (SynthRecipeNames(), SoundBank::OwnNames(), true);
+  static Preparation p;
+  (void)kTables;
+  return p;
+}
+
+// Synthesizes a name taken under the lock, and publishes its samples.
+void SynthesizeTaken(Preparation& p, const std::string& name) {
+  std::vector<int16_t> made = SoundBank::Samples(name);
+  std::lock_guard lock(p.mutex);
+  p.samples.emplace(name, std::move(made));
+  p.done.notify_all();
+}
+
+void Work(Preparation& p) {
+  for (;;) {
+    std::string name;
+    {
+      std::lock_guard lock(p.mutex);
+      while (p.next < p.names.size() && p.taken.count(p.names[p.next])) ++p.next;
+      if (p.stop || p.next == p.names.size()) return;
+      name = p.names[p.next];
+      p.taken.insert(name);
+    }
+    SynthesizeTaken(p, name);
+  }
+}
+
+// The prepared samples of a name: finished, awaited when the worker is at it, else synthesized
+// here. False when Prepare did not start or does not know the name.
+bool PreparedSamples(std::string_view name, std::vector<int16_t>& out) {
+  Preparation& p = P();
+  std::unique_lock lock(p.mutex);
+  if (p.names.empty() || std::find(p.names.begin(), p.names.end(), name) == p.names.end()) return false;
+  if (!p.taken.count(name)) {
+    p.taken.emplace(name);
+    ++p.inPlace;  // the worker has not reached it: made here, on the asking thread
+    lock.unlock();
+    SynthesizeTaken(p, std::string(name));
+    lock.lock();
+  }
+  p.done.wait(lock, [&] { return p.samples.find(name) != p.samples.end(); });
+  out = p.samples.find(name)->second;
+  return true;
+}
+
 }  // namespace
 
 std::string SoundBank::Award(int level) { return "award" + std::to_string(level); }
@@ -195,8 +273,30 @@ engine::AudioClipPtr SoundBank::Clip(std::string_view name) {
     engine::Debug::LogError("Unknown sound \"" + std::string(name) + "\"");
     return nullptr;
   }
+  if (std::vector<int16_t> prepared; PreparedSamples(name, prepared))
+    return engine::Resources::CreateClip(std::string(name), prepared, kSampleRate);
+  ++P().inPlace;
   return engine::Resources::CreateClip(std::string(name), Samples(name), kSampleRate);
 }
+
+void SoundBank::Prepare() {
+  Preparation& p = P();
+  std::lock_guard lock(p.mutex);
+  if (!p.names.empty()) return;
+  // The game screen's sounds first: its scene binds them while it builds.
+  p.names = {kSpinStart, kReelStop, kNotEnough, kCountEnd, kCreditIn, Award(0), Award(1), Award(2),
+             Award(3), Award(4), kJackpot};
+  for (const auto* list : {&SynthRecipeNames(), &OwnNames()})
+    for (const std::string& name : *list)
+      if (std::find(p.names.begin(), p.names.end(), name) == p.names.end()) p.names.push_back(name);
+  try {
+    p.worker = std::thread(Work, std::ref(p));
+  } catch (const std::system_error& e) {
+    engine::Debug::LogWarning(std::string("The sounds are synthesized as the scenes ask for them: ") + e.what());
+  }
+}
+
+int SoundBank::SynthesizedInPlace() { return P().inPlace; }
 
 bool SoundBank::Has(std::string_view name) { return FindOwn(name) || IsEngineRecipe(name); }
 

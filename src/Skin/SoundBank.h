@@ -1,7 +1,8 @@
 // The Morvane theme's sounds: the synthesizer's ready-made recipes plus the theme's own, composed
 // here from the synthesizer's primitives (per-reel stop thuds, credit in and out, count-up ticks,
 // the strawberry, cauldron, pumpkin, dice and roulette effects). Scene builders take a clip by
-// name and bind it to the event it belongs to; every clip is made once per run.
+// name and bind it to the event it belongs to; every clip is made once per run, from samples a
+// worker synthesizes at start (Prepare).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -48,8 +49,16 @@ class SoundBank {
   // Mono 16-bit samples at the synthesizer's rate: the theme's own recipe, else the
   // synthesizer's; empty for an unknown name.
   static std::vector<int16_t> Samples(std::string_view name);
-  // The clip of a name, made once per run; null (with a logged error) for an unknown name.
+  // The clip of a name, made once per run (from Prepare's samples when it started, waiting for
+  // them if they are not ready yet); null (with a logged error) for an unknown name.
   static engine::AudioClipPtr Clip(std::string_view name);
+  // Starts synthesizing every sound Has knows on a worker thread, once per run, so that the scenes
+  // that bind them find them made (the program calls it before it opens the window). Later calls
+  // do nothing; where no thread can start, Clip synthesizes as before.
+  static void Prepare();
+  // How many clips Clip synthesized on the calling thread: without Prepare, or for a name its
+  // worker had not reached yet.
+  static int SynthesizedInPlace();
   // True when Samples knows the name.
   static bool Has(std::string_view name);
   // The theme's own recipe names, in a fixed order.

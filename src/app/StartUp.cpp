@@ -7,14 +7,18 @@
 
 #include "app/StoreGuard.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/AppInfo.h"
 #include "platform/Config.h"
 #include "platform/Engine.h"
+#include "platform/FrameHooks.h"
+#include "platform/Http.h"
 #include "platform/InputScript.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -27,6 +31,7 @@
 #include "scenes/SceneArt.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartUpScenes.h"
+#include "Skin/SoundBank.h"
 #include "store/Database.h"
 #include "store/ForaDeServico.h"
 
@@ -129,6 +134,26 @@ std::optional<int> CheckOptions(const std::string& first, const Options& o) {
   return std::nullopt;
 }
 
+// A headless run steps its clock as fast as the machine allows, so on a loaded machine minutes of
+// game time could pass before a server on loopback answers. While a request is in flight a frame
+// waits up to 20 ms for network activity, as the in-process tests do; at most half a second of
+// waiting per busy stretch, so an answer that never comes does not slow the run for long.
+void PaceHeadlessNetwork() {
+  engine::ServiceHooks hooks;
+  hooks.afterInput = [] {
+    static std::chrono::steady_clock::duration waited{};
+    if (engine::Http::ActiveCount() == 0) {
+      waited = {};
+      return;
+    }
+    if (waited > std::chrono::milliseconds(500)) return;
+    const auto start = std::chrono::steady_clock::now();
+    engine::Http::WaitForActivity(20);
+    waited += std::chrono::steady_clock::now() - start;
+  };
+  engine::FrameHooks::Register("headless network pace", std::move(hooks));
+}
+
 // Everything between the engine's start and its end: checks, first scene, the run.
 int RunEngine(const Options& o, const std::string& prefsPath, const StoreVerdict& verdict) {
   scenes::RegisterAll();
@@ -170,8 +195,10 @@ int RunGame(const Options& o) {
     return kExitStoreInUse;
   }
 
+  Skin::SoundBank::Prepare();  // the theme's sounds, synthesized while the window opens and the art loads
   engine::WindowOptions window;
   window.fullscreen = o.fullscreen || settings.fullscreen;
+  if (headless) PaceHeadlessNetwork();
   engine::Engine::Init(headless ? engine::MakeHeadlessBackend() : engine::MakeSdlBackend(), window);
   const int code = RunEngine(o, prefsPath, verdict);
   engine::Engine::Shutdown();

@@ -331,6 +331,9 @@ class MainScript : public engine::Component,
 
   // Contribution of a losing round of n credits (bet minus prize) to the pool whose turn it is.
   void SetAcumulado(int n);
+  // The contribution of the round whose prize so far (lines and pools, credits) is roundPrize:
+  // SetAcumulado of what it falls short of the bet; recorded as applied either way.
+  void ContribuiAcumulado(long long roundPrize);
   // Plays the sound of the scene object "sndAcumulado".
   void PlayAcumulado();
   // Jackpot award of the flags the generator reports (evaluation step).
@@ -368,6 +371,15 @@ class MainScript : public engine::Component,
   // The bonus kind and recorded state that the next opening of that kind resumes (RoundRecovery).
   int resumedKind = -1;
   BonusState resumedBonus;
+  // The prize the roulette and the dice multiply (MainScriptBonus.cpp): the pending prize, or in
+  // the round resumed after a cut (its id in resumedRound, set by RoundRecovery) the round's prize
+  // from its record.
+  int PremioAMultiplicar() const override;
+  std::int64_t resumedRound = 0;
+  // Logs the bonus game the round opens next, at the start of the wait before it.
+  void LogBonusDue() const;
+  // Books the round in the recall once nothing more of it can change or be collected.
+  void BookRoundIfSettled();
   // Cauldron inputs of the shared scene state.
   void SetCaldPremio(int n);
   void SetCaldBonus(int n);
@@ -477,6 +489,8 @@ class MainScript : public engine::Component,
   GameTexts::Values TextValues() const;
   // Raises the award event of a level (0 … 4; other levels raise none).
   void RaiseAward(int level);
+  // Logs, at an evaluation whose pool step waits for the presentation, what that step owes.
+  void LogPoolStepWait();
   // Jackpot award of one pool (0, 1, 2 = pools 1, 2, 3).
   void AwardPool(int pool);
   // Loads a bonus or pay-table scene additively; false (with a logged error) when it is missing.
@@ -496,8 +510,6 @@ class MainScript : public engine::Component,
   void RecordMoney(store::MoneyKind kind, long long amount, const std::string& code = "");
   // The game recall's record of the round whose bet was just taken (MainScriptHistory.cpp).
   void RecordBet(int bet);
-  // Books the round in the recall once nothing more of it can change or be collected.
-  void BookRoundIfSettled();
   // The validation text of the open pay-out screen (its money history code).
   std::string validacao_;
   // The pay-out being confirmed was ordered by the operator server.

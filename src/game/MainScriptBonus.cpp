@@ -7,9 +7,11 @@
 // is due (on the prize the last of them leaves), it does not open while one is, and a bonus game
 // does not open over the double-up.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/MainScript.h"
+#include "game/RoundRecovery.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -98,9 +100,25 @@ void MainScript::ShowAbobora() {
   if (!LoadOverlay(kSceneAbobora)) BonusUnavailable(kCaldeirao);
 }
 
+int MainScript::PremioAMultiplicar() const {
+  if (!recorder.open() || recorder.round().id != resumedRound) return premio;
+  // Resumed after a cut: the prize the round had waits in the credit, the record keeps it.
+  const std::int64_t prize = RoundRecovery::PrizeBeforeNextBonus(recorder.round());
+  return static_cast<int>(std::clamp<std::int64_t>(prize, 0, INT32_MAX));
+}
+
+void MainScript::LogBonusDue() const {
+  // In the order CallBonus opens them.
+  static constexpr const char* kNames[] = {kSceneMorango, kSceneCaldeirao, kSceneRoleta, kSceneDados};
+  const auto next = std::find_if(bonusToCall.begin(), bonusToCall.end(), [](int n) { return n > 0; });
+  if (next == bonusToCall.end()) return;
+  engine::Debug::Log(std::string("Bonus ") + kNames[next - bonusToCall.begin()] + " da rodada " +
+                     std::to_string(recorder.round().id) + " a seguir");
+}
+
 void MainScript::ShowRoleta() {
   bonusShow = true;
-  if (bonusToCall[kRoleta] > 0) recorder.BonusOpened(kSceneRoleta, premio);  // not the test key's
+  if (bonusToCall[kRoleta] > 0) recorder.BonusOpened(kSceneRoleta, PremioAMultiplicar());  // not the test key's
   Variaveis::curScene = Variaveis::roletaScene;
   Variaveis::credito = static_cast<int>(credito);
   if (!LoadOverlay(kSceneRoleta)) BonusUnavailable(kRoleta);
@@ -108,7 +126,7 @@ void MainScript::ShowRoleta() {
 
 void MainScript::ShowDados() {
   bonusShow = true;
-  recorder.BonusOpened(kSceneDados, premio);
+  recorder.BonusOpened(kSceneDados, PremioAMultiplicar());
   Variaveis::curScene = Variaveis::dadoScene;
   Variaveis::credito = static_cast<int>(credito);
   if (!LoadOverlay(kSceneDados)) BonusUnavailable(kDados);
@@ -133,7 +151,8 @@ void MainScript::ExitDados() { CloseBonus(kDados); }
 void MainScript::ExitRoleta() { CloseBonus(kRoleta); }
 
 void MainScript::ExitCaldeirao(int n) {
-  recorder.BonusClosed(premio);
+  // The pumpkin round goes on in the cauldron's record (one record for both, as when the cauldron
+  // opens it itself), so a cut in it resumes that round, never a second one.
   if (n != 0)
     ShowAbobora();
   else

@@ -420,6 +420,12 @@ void MainScript::SetAcumulado(int n) {
   dbase->SetAcumefect(dbase->GetAcumefect() + dbase->acupor * TotalBet() / 100.0);
 }
 
+void MainScript::ContribuiAcumulado(long long roundPrize) {
+  const int bet = TotalBet();
+  if (roundPrize < bet) SetAcumulado(static_cast<int>(bet - roundPrize));
+  recorder.ContributionApplied();
+}
+
 void MainScript::PlayAcumulado() {
   if (engine::GameObject* o = engine::GameObject::Find("sndAcumulado"))
     if (auto* sound = o->GetComponent<engine::AudioSource>()) sound->Play();
@@ -448,6 +454,8 @@ void MainScript::AwardPool(int pool) {
   }
   IncreasePremio(*award);
   recorder.JackpotAwarded(*award);
+  engine::Debug::Log("Acumulado " + std::to_string(pool + 1) + " pago: " + std::to_string(*award) +
+                     " creditos na rodada " + std::to_string(recorder.round().id));
   StoreCredito();
   const double initial = pool == 0 ? dbase->Acum1Ini() : pool == 1 ? dbase->Acum2Ini() : dbase->Acum3Ini();
   dbase->SetAcumulado(pool, initial);

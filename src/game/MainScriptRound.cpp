@@ -2,6 +2,7 @@
 // the reels, the evaluation and presentation of wins, the bonus check, maximum bet, autoplay and the
 // way back to the menu.
 #include <algorithm>
+#include <string>
 
 #include "game/MainScript.h"
 #include "platform/Log.h"
@@ -137,6 +138,8 @@ Routine MainScript::Verifica() {
   recorder.Evaluated(outcome.nBonus);
   bonusToCall = outcome.bonus;
   const std::vector<Outcome::Win> wins = outcome.premios;
+  const bool bonusDue = std::any_of(bonusToCall.begin(), bonusToCall.end(), [](int n) { return n > 0; });
+  if (!wins.empty() || bonusDue) LogPoolStepWait();
   for (const auto& win : wins) {
     HighLightSlot(win.linha, win.valor);
     ShowLine(win.linha);
@@ -145,14 +148,24 @@ Routine MainScript::Verifica() {
   }
   for (const auto& win : wins) ShowAnimSlotWin(win.linha, win.valor);
   if (!wins.empty()) onPrizeShown.Invoke();
-  if (std::any_of(bonusToCall.begin(), bonusToCall.end(), [](int n) { return n > 0; })) {
+  if (bonusDue) {
     onAward1.Invoke();
     co_await WaitForSeconds{kBeforeBonus};
     StartRoutine(CheckBonus(), "CheckBonus");
   }
   PagaAcumulado();
+  recorder.JackpotsApplied();
   if (premio > 0) pgAgendado = true;
   PosVerifica();
+}
+
+void MainScript::LogPoolStepWait() {
+  // The pool step follows the presentation: a cut before it is finished by the round recovery.
+  const std::string rodada = "Rodada " + std::to_string(recorder.round().id) + " avaliada: ";
+  if (outcome.saiuac1 || outcome.saiuac2 || outcome.saiuac3)
+    engine::Debug::Log(rodada + "acumulado pago apos a apresentacao");
+  else if (premio < TotalBet())
+    engine::Debug::Log(rodada + "contribuicao aos acumulados apos a apresentacao");
 }
 
 void MainScript::RaiseAward(int level) {
@@ -167,8 +180,7 @@ void MainScript::RaiseAward(int level) {
 }
 
 void MainScript::PosVerifica() {
-  const int bet = TotalBet();
-  if (premio < bet) SetAcumulado(bet - premio);
+  ContribuiAcumulado(premio);
   jogando = false;
   BookRoundIfSettled();  // a round that won nothing ends here
 }
@@ -182,6 +194,7 @@ Routine MainScript::CheckBonus() {
   }
   jogaAuto = false;
   TemBonus = true;
+  LogBonusDue();
   co_await WaitForSeconds{kBonusCheckDelay};
   if (!bonusShow) CallBonus();
 }
@@ -259,8 +272,16 @@ Routine MainScript::autoStart() {
 }
 
 Routine MainScript::Menu() {
+  // Leaving ends the scene's routines: a round in play (its spin, evaluation, pool step, bonus
+  // games or double-up) would lose what it still owes, and the collection below would book it
+  // before its end. It finishes first (MENU stops autoplay, so the next press leaves); a round
+  // started on the way out keeps the game here.
+  jogaAuto = false;
+  const auto roundInPlay = [this] { return jogando || BonusDue() || DoubleUpOpen(); };
+  if (roundInPlay()) co_return;
   StartRoutine(paga(), "paga");
   co_await WaitForSeconds{kMenuDelay};
+  if (roundInPlay()) co_return;
   if (!engine::SceneManager::IsRegistered(kSceneMenu)) {
     // Without a menu the game scene stays: leaving it would leave nothing on the screen.
     engine::Debug::LogError(std::string("Scene '") + kSceneMenu + "' is not available; staying in the game");

@@ -24,10 +24,24 @@ void RoundRecorder::JackpotAwarded(std::int64_t credits) {
   Write();
 }
 
+void RoundRecorder::JackpotsApplied() {
+  if (!open_) return;
+  round_.jackpotsApplied = true;
+  Write();
+}
+
+void RoundRecorder::ContributionApplied() {
+  if (!open_) return;
+  round_.contributionApplied = true;
+  Write();
+}
+
 void RoundRecorder::BonusOpened(const std::string& game, std::int64_t premio) {
   if (!open_) return;
-  // A resumed round opens its open bonus game again: the same record goes on.
-  if (bonusOpen_ && round_.bonusGames.back().game == game) return;
+  // A resumed round opens its open bonus game again, and the cauldron its pumpkin round: the same
+  // record goes on.
+  const int kind = store::GameHistory::BonusKind(game);
+  if (bonusOpen_ && kind >= 0 && store::GameHistory::BonusKind(round_.bonusGames.back().game) == kind) return;
   store::BonusPlay play;
   play.game = game;
   play.prizeBefore = play.prizeAfter = premio;

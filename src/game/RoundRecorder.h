@@ -1,8 +1,8 @@
 // The round controller's part of the game recall: it keeps the record of the current round and
 // writes it to the store (store/GameHistory.h) at each step, in the frame the step happens: the
-// bet with the whole outcome, the line prize put in the pending prize, the pools awarded, each
-// bonus game and double-up visit with the pending prize before and after, and the booking of the
-// prize into the credit, after which the meters' self-audit runs.
+// bet with the whole outcome, the line prize put in the pending prize, the pools awarded and the
+// contribution made, each bonus game and double-up visit with the pending prize before and after,
+// and the booking of the prize into the credit, after which the meters' self-audit runs.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,6 +19,9 @@ class RoundRecorder {
   void Evaluated(std::int64_t linePrize);
   // A pool awarded this many credits into the pending prize.
   void JackpotAwarded(std::int64_t credits);
+  // The pool step's parts are applied: the award of the jackpot flags, the contribution.
+  void JackpotsApplied();
+  void ContributionApplied();
   // A bonus game (its scene name) opened over this pending prize, or closed leaving this one.
   void BonusOpened(const std::string& game, std::int64_t premio);
   void BonusClosed(std::int64_t premio);

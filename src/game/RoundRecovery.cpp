@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bonus/common/BonusRecovery.h"
 #include "game/MainScript.h"
 #include "infrastructure/WatchDog.h"
 #include "platform/Log.h"
@@ -26,14 +27,24 @@ bool RoundRecovery::Resume(MainScript& main) {
   if (!round) return false;
   if (round->stage == store::RoundStage::BetTaken) {
     ResumeSpin(main, *round);
-  } else if (const auto left = store::GameHistory::BonusesToResume(*round)) {
-    ResumeBonus(main, *round, *left);
   } else {
-    return false;  // evaluated and owing nothing: the restore of the pending prize settled it
+    const auto left = store::GameHistory::BonusesToResume(*round);
+    // Evaluated and owing nothing: the restore of the pending prize settled it.
+    if (!left && !store::GameHistory::PoolsOwed(*round)) return false;
+    ShowStoredOutcome(main, *round);
+    ApplyPoolStep(main, *round);
+    ResumeBonus(main, *round, left.value_or(std::array<int, 4>{}));
   }
   engine::Debug::Log("JOGO RECUPERADO: rodada " + std::to_string(round->id) + " de " + round->time);
   ShowNotice(main);
   return true;
+}
+
+std::int64_t RoundRecovery::PrizeBeforeNextBonus(const store::GameRound& round) {
+  std::int64_t prize = round.linePrize + round.jackpotPrize;
+  for (const store::BonusPlay& play : round.bonusGames)
+    if (!play.open) prize += play.paid;
+  return prize;
 }
 
 void RoundRecovery::ShowStoredOutcome(MainScript& main, const store::GameRound& round) {
@@ -63,16 +74,46 @@ void RoundRecovery::ResumeSpin(MainScript& main, const store::GameRound& round) 
   main.StartRoutine(main.Verifica(), "Verifica");
 }
 
+void RoundRecovery::ApplyPoolStep(MainScript& main, const store::GameRound& round) {
+  // What the line wins left pending is in the credit since the restore; what the pools award now
+  // is pending, and the contribution counts the round's prize as it stood at its pool step.
+  if (!round.jackpotsApplied) {
+    main.PagaAcumulado();
+    main.recorder.JackpotsApplied();
+  }
+  if (!round.contributionApplied) main.ContribuiAcumulado(round.linePrize + main.recorder.round().jackpotPrize);
+  if (main.premio > 0) main.pgAgendado = true;
+}
+
 void RoundRecovery::ResumeBonus(MainScript& main, const store::GameRound& round, const std::array<int, 4>& left) {
-  ShowStoredOutcome(main, round);
   main.bonusToCall = left;
+  main.resumedRound = round.id;  // its prize so far is in the credit: the multipliers take it from the record
   const store::BonusPlay* open = nullptr;
   if (!round.bonusGames.empty() && round.bonusGames.back().open) open = &round.bonusGames.back();
-  if (open && !open->state.empty()) {
-    main.resumedKind = store::GameHistory::BonusKind(open->game);
-    main.resumedBonus = {open->state, open->picks, static_cast<int>(open->won), static_cast<int>(open->paid)};
+  const int kind = open ? store::GameHistory::BonusKind(open->game) : -1;
+  if (kind >= 0) {
+    MainScript::BonusState s{open->state, open->picks, static_cast<int>(open->won), static_cast<int>(open->paid)};
+    if (BonusRecovery::Valida(kind, s)) {
+      main.resumedKind = kind;
+      main.resumedBonus = std::move(s);
+    } else if (!BonusRecovery::NadaDecidido(s)) {
+      FinishWithWhatItPaid(main, round, *open, kind);
+    }  // else nothing of it was decided: it opens afresh
   }
   main.StartRoutine(main.CheckBonus(), "CheckBonus");
+  main.BookRoundIfSettled();  // nothing left to open or collect
+}
+
+void RoundRecovery::FinishWithWhatItPaid(MainScript& main, const store::GameRound& round,
+                                         const store::BonusPlay& open, int kind) {
+  // A record that fails its checks cannot be played on, and a fresh draw of a game that had
+  // shown or paid a value could pay it again: the game ends with what it paid (in the credit
+  // since the restore) and the round goes on without it.
+  engine::Debug::LogError("Bonus '" + open.game + "' da rodada " + std::to_string(round.id) +
+                          ": estado gravado invalido; termina com o que pagou (" + std::to_string(open.paid) +
+                          " creditos), sem pagar mais");
+  main.recorder.BonusClosed(main.premio);
+  main.bonusToCall[static_cast<std::size_t>(kind)] = 0;
 }
 
 void RoundRecovery::ShowNotice(MainScript& main) {

@@ -84,6 +84,12 @@ class HitFinder {
     return h;
   }
 
+  // The table of value v's kind (1 … 10), indexed by the map of v's cells, for lookups of
+  // several grids at once.
+  const std::uint32_t* TableOf(int v) const {
+    return table_[static_cast<std::size_t>(KindOf(v))].data();
+  }
+
   // How the five-cell lines of a symbol value can pay: with three cells anywhere, with three
   // cells one of which is on reel 2, or only with four or more.
   enum class HitKind { AnyThree, ThreeWithReel2, FourOrMore };

@@ -159,10 +159,39 @@ class SpinKernel {
     for (std::uint32_t left = hits.slots; left; left &= left - 1) {
       AddHit(maps, values.At(std::countr_zero(left)), std::countr_zero(left), sum, sink);
     }
+    return Totals(sum, aposta, linhas);
+  }
+
+  // The totals of a spin of `linhas` lines at `aposta` per line from the sum of the packed awards
+  // of its lines (PackedAwards).
+  SpinTotals Totals(std::uint64_t packedSum, int aposta, int linhas) const {
     SpinTotals totals;
-    ApplyTally(Unpack(sum), aposta, IsQualifying(aposta, linhas), totals);
+    ApplyTally(Unpack(packedSum), aposta, IsQualifying(aposta, linhas), totals);
     return totals;
   }
+
+  // The parts of the evaluation, for evaluations of several grids at once: the hit finder, the
+  // award key entry of each slot (see slotKeys_) and the packed awards, [symbol value][award key]
+  // row by row (rows of kAwardKeys).
+  static constexpr int kAwardKeys = 64;
+  const HitFinder& finder() const { return finder_; }
+  std::uint32_t SlotKey(int slot) const { return slotKeys_[static_cast<std::size_t>(slot)]; }
+  const std::uint64_t* PackedAwards() const { return packed_[0].data(); }
+  // The ctrbc amount of a roulette column and the ctrbd amount of a dice column (× bet).
+  int RouletteAmount() const { return rouletteAmount_; }
+  int DiceAmount() const { return diceAmount_; }
+
+  // Fields of a packed award (one 64-bit word, summed over the lines of a spin): shift and width.
+  static constexpr int kPayShift = 0;            // 20 bits: pay multiplier
+  static constexpr int kStrawberryShift = 20;    // 8 bits
+  static constexpr int kCauldronShift = 28;      // 8 bits
+  static constexpr int kRecordsShift = 36;       // 6 bits
+  static constexpr int kFivePumpkinsShift = 42;  // 5 bits: lines of each jackpot combination
+  static constexpr int kFourPumpkinsShift = 47;
+  static constexpr int kFiveDevilsShift = 52;
+  static constexpr int kRouletteShift = 57;  // 3 bits: roulette columns
+  static constexpr int kDiceShift = 60;      // 3 bits: dice columns
+
 
   // An ordinary spin: fills and evaluates, drawing the whole grid again while a jackpot flag is
   // set (only a qualifying spin sets one); onAvoided(logLine) hears of every grid thrown away.
@@ -227,17 +256,6 @@ class SpinKernel {
     }
   }
 
-  // Fields of a packed award (one 64-bit word, summed over the lines of a spin): shift and width.
-  static constexpr int kPayShift = 0;            // 20 bits: pay multiplier
-  static constexpr int kStrawberryShift = 20;    // 8 bits
-  static constexpr int kCauldronShift = 28;      // 8 bits
-  static constexpr int kRecordsShift = 36;       // 6 bits
-  static constexpr int kFivePumpkinsShift = 42;  // 5 bits: lines of each jackpot combination
-  static constexpr int kFourPumpkinsShift = 47;
-  static constexpr int kFiveDevilsShift = 52;
-  static constexpr int kRouletteShift = 57;  // 3 bits: roulette columns
-  static constexpr int kDiceShift = 60;      // 3 bits: dice columns
-
   SpinKernel();
   // The packed word of an award.
   static std::uint64_t Packed(const SlotAward& a);
@@ -253,7 +271,7 @@ class SpinKernel {
   // kFullColumnKey in bits 16 and up. The lookup then needs no test of the slot's kind.
   std::array<std::uint32_t, kSlots> slotKeys_{};
   // Packed awards: [symbol value][award key] (entries past kFullColumnKey stay empty).
-  std::array<std::array<std::uint64_t, 64>, kSymbols + 1> packed_{};
+  std::array<std::array<std::uint64_t, kAwardKeys>, kSymbols + 1> packed_{};
   // The pay table's award of each packed entry that gives a record, null for the others.
   std::array<std::array<const SlotAward*, 64>, kSymbols + 1> records_{};
   int rouletteAmount_ = 0;  // ctrbc amount of a roulette column (× bet)

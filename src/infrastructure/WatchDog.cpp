@@ -140,7 +140,9 @@ void WatchDog::BookInterruptedRound(int credited) {
   if (!round || round->stage != store::RoundStage::Evaluated) return;
   round->prize += credited;
   round->creditAfter = PlayerPrefs::GetInt(kCredito, 0);
-  // A round that still owes a bonus game stays in progress: the game scene resumes it.
-  if (!store::GameHistory::BonusesToResume(*round)) round->stage = store::RoundStage::Booked;
+  // A round that still owes a bonus game or its pool step stays in progress: the game scene
+  // resumes it.
+  if (!store::GameHistory::BonusesToResume(*round) && !store::GameHistory::PoolsOwed(*round))
+    round->stage = store::RoundStage::Booked;
   store::GameHistory::Update(*round);
 }

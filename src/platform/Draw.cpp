@@ -5,60 +5,57 @@
 
 namespace engine {
 
-namespace {
-
-DrawCommand Command(DrawCommand::Kind kind, int layer, Color color, const Mat2D& m) {
-  DrawCommand c;
+DrawCommand& DrawList::Add(DrawCommand::Kind kind, int layer, Color color, const Mat2D& m) {
+  if (count_ == commands_.size()) commands_.emplace_back();
+  DrawCommand& c = commands_[count_++];
   c.kind = kind;
+  c.sceneRank = sceneRank_;
   c.layer = layer;
-  c.color = color;
   c.transform = m;
+  c.rect = {};
+  c.source = {};
+  c.texture = 0;
+  c.color = color;
+  c.text.clear();
+  c.fontSize = 20;
+  c.align = TextAlign::UpperLeft;
+  c.wrap = false;
+  c.points.clear();
+  c.width = 1;
   return c;
 }
 
-}  // namespace
-
-void DrawList::Add(DrawCommand c) {
-  c.sceneRank = sceneRank_;
-  commands_.push_back(std::move(c));
-}
-
 void DrawList::Texture(int layer, TextureId tex, Rect dst, Rect src, Color tint, const Mat2D& m) {
-  DrawCommand c = Command(DrawCommand::Kind::Texture, layer, tint, m);
+  DrawCommand& c = Add(DrawCommand::Kind::Texture, layer, tint, m);
   c.texture = tex;
   c.rect = dst;
   c.source = src;
-  Add(std::move(c));
 }
 
 void DrawList::FillRect(int layer, Rect dst, Color color, const Mat2D& m) {
-  DrawCommand c = Command(DrawCommand::Kind::Rect, layer, color, m);
-  c.rect = dst;
-  Add(std::move(c));
+  Add(DrawCommand::Kind::Rect, layer, color, m).rect = dst;
 }
 
-void DrawList::Text(int layer, Rect box, std::string text, float size, Color color, TextAlign align,
+void DrawList::Text(int layer, Rect box, std::string_view text, float size, Color color, TextAlign align,
                     bool wrap, const Mat2D& m) {
-  DrawCommand c = Command(DrawCommand::Kind::Text, layer, color, m);
+  DrawCommand& c = Add(DrawCommand::Kind::Text, layer, color, m);
   c.rect = box;
-  c.text = std::move(text);
+  c.text.assign(text);
   c.fontSize = size;
   c.align = align;
   c.wrap = wrap;
-  Add(std::move(c));
 }
 
-void DrawList::Line(int layer, std::vector<Vec2> points, float width, Color color, const Mat2D& m) {
-  DrawCommand c = Command(DrawCommand::Kind::Line, layer, color, m);
-  c.points = std::move(points);
+void DrawList::Line(int layer, const std::vector<Vec2>& points, float width, Color color, const Mat2D& m) {
+  DrawCommand& c = Add(DrawCommand::Kind::Line, layer, color, m);
+  c.points.assign(points.begin(), points.end());
   c.width = width;
-  Add(std::move(c));
 }
 
 std::vector<const DrawCommand*> DrawList::Sorted() const {
   std::vector<const DrawCommand*> out;
-  out.reserve(commands_.size());
-  for (auto& c : commands_) out.push_back(&c);
+  out.reserve(count_);
+  for (const DrawCommand& c : commands()) out.push_back(&c);
   std::stable_sort(out.begin(), out.end(),
                    [](const DrawCommand* a, const DrawCommand* b) {
                      if (a->sceneRank != b->sceneRank) return a->sceneRank < b->sceneRank;

@@ -2,7 +2,9 @@
 // (800 x 600, y down). The backend draws it scene by scene in load order (a scene loaded on top
 // covers the ones below it, objects kept across loads come last), then by layer, then insertion.
 #pragma once
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -41,21 +43,26 @@ class DrawList {
   // Filled rectangle.
   void FillRect(int layer, Rect dst, Color color, const Mat2D& m = {});
   // Text in a rectangle.
-  void Text(int layer, Rect box, std::string text, float size, Color color, TextAlign align,
+  void Text(int layer, Rect box, std::string_view text, float size, Color color, TextAlign align,
             bool wrap = false, const Mat2D& m = {});
   // Line strip through points.
-  void Line(int layer, std::vector<Vec2> points, float width, Color color, const Mat2D& m = {});
+  void Line(int layer, const std::vector<Vec2>& points, float width, Color color, const Mat2D& m = {});
 
-  void Clear() { commands_.clear(); }
+  // Empties the list; the commands' storage (and their strings' and point lists') is kept for
+  // the next frame, so a steady frame allocates nothing.
+  void Clear() { count_ = 0; }
   // Rank stamped on the commands added from now on (the engine sets it per scene).
   void SetSceneRank(int rank) { sceneRank_ = rank; }
-  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The commands of this frame in insertion order.
+  std::span<const DrawCommand> commands() const { return {commands_.data(), count_}; }
   // Commands sorted by scene rank, then layer, stable in insertion order.
   std::vector<const DrawCommand*> Sorted() const;
 
  private:
-  void Add(DrawCommand c);
-  std::vector<DrawCommand> commands_;
+  // The next command slot, reset to its defaults except for the capacity of its text and points.
+  DrawCommand& Add(DrawCommand::Kind kind, int layer, Color color, const Mat2D& m);
+  std::vector<DrawCommand> commands_;  // slots [0, count_) are this frame's; the rest are kept
+  size_t count_ = 0;
   int sceneRank_ = 0;
 };
 

@@ -23,6 +23,34 @@ namespace {
 constexpr float kFixedStep = 0.02f;
 constexpr int kMaxFixedStepsPerFrame = 8;
 
+// Components in frame order, with their scene's drawing rank.
+struct LiveList {
+  std::vector<Component*> components;
+  std::vector<int> ranks;
+  void Clear() {
+    components.clear();
+    ranks.clear();
+  }
+  void Add(Component* c, int rank) {
+    components.push_back(c);
+    ranks.push_back(rank);
+  }
+};
+
+// The frame callbacks that have a list of their own, in the order of Component's kUses bits.
+enum Callback { kUpdate, kLateUpdate, kFixedUpdate, kDraw, kOnGUI, kCallbacks };
+static_assert(Component::kUsesUpdate == 1u << kUpdate && Component::kUsesLateUpdate == 1u << kLateUpdate &&
+              Component::kUsesFixedUpdate == 1u << kFixedUpdate && Component::kUsesDraw == 1u << kDraw &&
+              Component::kUsesOnGUI == 1u << kOnGUI);
+
+// A pass's copy of a live list and the hierarchy version it was copied at: while the version does
+// not move, every component of the copy is still live.
+struct Pass {
+  LiveList list;
+  unsigned long long version = 0;
+  bool StillLive(Component* c) const { return version == HierarchyVersion() || c->isActiveAndEnabled(); }
+};
+
 struct EngineState {
   std::unique_ptr<Backend> backend;
   bool running = false;
@@ -42,10 +70,11 @@ struct EngineState {
   std::vector<std::shared_ptr<std::function<void()>>> hookPass;  // reused: no allocation per frame
   int nextHookId = 1;
   Component* pressedTarget = nullptr;
-  // Live components (and their scene's drawing rank) as of hierarchy version liveVersion; a pass
-  // works on its own copy, so callbacks that change the hierarchy do not disturb it.
-  std::vector<Component*> live;
-  std::vector<int> liveRank;
+  // Live components (and their scene's drawing rank) as of hierarchy version liveVersion, all of
+  // them and for each frame callback those that use it; a pass works on its own copy, so
+  // callbacks that change the hierarchy do not disturb it.
+  LiveList live;
+  LiveList uses[kCallbacks];
   unsigned long long liveVersion = 0;
 };
 
@@ -61,31 +90,52 @@ int SceneRank(const std::vector<Scene*>& loaded, const Scene* scene) {
   return static_cast<int>(loaded.size());
 }
 
-// Rebuilds the live list only when the hierarchy changed since the last build.
+// The callback lists, from the list of every live component.
+void SplitByCallback(EngineState& s) {
+  for (LiveList& l : s.uses) l.Clear();
+  for (size_t i = 0; i < s.live.components.size(); ++i) {
+    Component* c = s.live.components[i];
+    for (int k = 0; k < kCallbacks; ++k)
+      if (c->usesCallbacks() & (1u << k)) s.uses[k].Add(c, s.live.ranks[i]);
+  }
+}
+
+// Rebuilds the live lists only when the hierarchy changed since the last build.
 void RefreshLive() {
   EngineState& s = S();
   if (s.liveVersion == HierarchyVersion()) return;
-  s.live.clear();
-  s.liveRank.clear();
+  s.live.Clear();
   const std::vector<Scene*> loaded = SceneManager::LoadedScenes();
   for (GameObject* o : AllLoadedObjects()) {
     if (!o->activeInHierarchy()) continue;
     const int rank = SceneRank(loaded, o->scene());
     for (auto& c : o->components())
-      if (c->enabled()) {
-        s.live.push_back(c.get());
-        s.liveRank.push_back(rank);
-      }
+      if (c->enabled()) s.live.Add(c.get(), rank);
   }
   s.liveVersion = HierarchyVersion();
+  SplitByCallback(s);
 }
 
-// Components that get frame callbacks now, in scene and creation order, copied into the pass's
-// own buffer (which keeps its capacity from frame to frame).
-const std::vector<Component*>& LiveComponents(std::vector<Component*>& pass) {
+// Copies a live list, in scene and creation order, into the pass's own buffers (which keep their
+// capacity from frame to frame).
+void Copy(const LiveList& from, Pass& pass) {
+  pass.list.components.assign(from.components.begin(), from.components.end());
+  pass.list.ranks.assign(from.ranks.begin(), from.ranks.end());
+  pass.version = HierarchyVersion();
+}
+
+// Every component that gets frame callbacks now.
+const std::vector<Component*>& LiveComponents(Pass& pass) {
   RefreshLive();
-  pass.assign(S().live.begin(), S().live.end());
-  return pass;
+  Copy(S().live, pass);
+  return pass.list.components;
+}
+
+// The live components that use a callback.
+const std::vector<Component*>& LiveComponents(Pass& pass, Callback callback) {
+  RefreshLive();
+  Copy(S().uses[callback], pass);
+  return pass.list.components;
 }
 
 template <class F>
@@ -99,11 +149,8 @@ void Call(Component* c, const char* what, F&& f) {
   }
 }
 
-// A component may be disabled or destroyed by an earlier callback of the same pass.
-bool StillLive(Component* c) { return c->isActiveAndEnabled(); }
-
 Component* TopmostHit(Vec2 p) {
-  static std::vector<Component*> pass;
+  static Pass pass;
   Component* best = nullptr;
   for (Component* c : LiveComponents(pass))
     if (c->HitTest(p) && (!best || c->PointerOrder() >= best->PointerOrder())) best = c;
@@ -121,10 +168,11 @@ void DispatchPointer() {
   }
 }
 
+// A component may be disabled or destroyed by an earlier callback of the same pass: pass.StillLive.
 void RunStarts() {
-  static std::vector<Component*> pass;
+  static Pass pass;
   for (Component* c : LiveComponents(pass)) {
-    if (!c->isAwake() || c->hasStarted() || !StillLive(c)) continue;
+    if (!c->isAwake() || c->hasStarted() || !pass.StillLive(c)) continue;
     ComponentLifecycle::MarkStarted(c);
     Call(c, "Start", [&] { c->Start(); });
   }
@@ -134,35 +182,36 @@ void RunFixedSteps() {
   EngineState& s = S();
   s.fixedAccumulator += s.deltaTime;
   int steps = 0;
-  static std::vector<Component*> pass;
+  static Pass pass;
   while (s.fixedAccumulator + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
     s.fixedAccumulator -= kFixedStep;
     ++steps;
-    for (Component* c : LiveComponents(pass))
-      if (c->hasStarted() && StillLive(c)) Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    for (Component* c : LiveComponents(pass, kFixedUpdate))
+      if (c->hasStarted() && pass.StillLive(c)) Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
     FrameHooks::RunFixedStep(kFixedStep);  // the physics world steps here
     Routines::ResumeAfterFixedStep();
   }
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;  // do not spiral after a stall
 }
 
+// Runs one drawing callback over its live components, each under its scene's drawing rank.
+template <class F>
+void DrawPass(Pass& pass, Callback callback, const char* what, F&& f) {
+  const std::vector<Component*>& live = LiveComponents(pass, callback);
+  const std::vector<int>& rank = pass.list.ranks;
+  for (size_t i = 0; i < live.size(); ++i)
+    if (pass.StillLive(live[i])) {
+      S().drawList.SetSceneRank(rank[i]);
+      Call(live[i], what, [&] { f(live[i]); });
+    }
+}
+
 void RunDrawing() {
   EngineState& s = S();
   s.drawList.Clear();
-  static std::vector<Component*> live;
-  static std::vector<int> rank;
-  LiveComponents(live);
-  rank.assign(s.liveRank.begin(), s.liveRank.end());
-  for (size_t i = 0; i < live.size(); ++i)
-    if (StillLive(live[i])) {
-      s.drawList.SetSceneRank(rank[i]);
-      Call(live[i], "Draw", [&] { live[i]->Draw(s.drawList); });
-    }
-  for (size_t i = 0; i < live.size(); ++i)
-    if (StillLive(live[i])) {
-      s.drawList.SetSceneRank(rank[i]);
-      Call(live[i], "OnGUI", [&] { live[i]->OnGUI(); });
-    }
+  static Pass draw, gui;
+  DrawPass(draw, kDraw, "Draw", [&](Component* c) { c->Draw(s.drawList); });
+  DrawPass(gui, kOnGUI, "OnGUI", [](Component* c) { c->OnGUI(); });
   s.drawList.SetSceneRank(0);
   s.backend->Present(s.drawList);
 }
@@ -280,12 +329,12 @@ void Engine::Step() {
   DispatchPointer();
   RunStarts();
   RunFixedSteps();
-  static std::vector<Component*> pass;
-  for (Component* c : LiveComponents(pass))
-    if (c->hasStarted() && StillLive(c)) Call(c, "Update", [&] { c->Update(); });
+  static Pass pass;
+  for (Component* c : LiveComponents(pass, kUpdate))
+    if (c->hasStarted() && pass.StillLive(c)) Call(c, "Update", [&] { c->Update(); });
   Routines::ResumeAfterUpdate();
-  for (Component* c : LiveComponents(pass))
-    if (c->hasStarted() && StillLive(c)) Call(c, "LateUpdate", [&] { c->LateUpdate(); });
+  for (Component* c : LiveComponents(pass, kLateUpdate))
+    if (c->hasStarted() && pass.StillLive(c)) Call(c, "LateUpdate", [&] { c->LateUpdate(); });
   RunDrawing();
   Routines::ResumeAtEndOfFrame();
   SceneManager::ApplyPending();

@@ -3,6 +3,7 @@
 // and the culture-free round-trip text of doubles used by the machine store.
 // Every function here returns a value and never throws; bad input gives nullopt or a fallback.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace engine {
 // Canonical form of a culture name: language in lower case, region in upper case, joined by "-"
 // ("PT-BR" and "pt_br" give "pt-BR"). "" gives "en-US".
 std::string NormalizeCultureName(std::string_view culture);
+
+// How many cultures' formatters are kept now: one per locale the culture names resolve to (every
+// spelling of a culture shares one), at most 16, the least recently used dropped first.
+std::size_t KeptCultureCount();
 
 // True when the culture's language is one the number library knows (formats of an unknown
 // culture fall back to "en-US").

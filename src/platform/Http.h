@@ -88,7 +88,7 @@ class Http {
   // Number of requests still running.
   static int ActiveCount();
   // Blocks up to maxMilliseconds until some transfer has network activity (for tools and tests
-  // that pump Poll in a loop; never called from a frame).
+  // that pump Poll in a loop, and the pace of a headless run; never from a windowed frame).
   static void WaitForActivity(int maxMilliseconds);
   // Aborts every running request and releases the client (at quit). Later requests start anew.
   static void Shutdown();

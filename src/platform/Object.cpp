@@ -3,6 +3,7 @@
 #include "platform/Object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -162,9 +163,27 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
   return nullptr;
 }
 
+namespace {
+
+// The same bits (so a cached matrix is the one TRS would make, down to the sign of a zero).
+bool SameBits(const Transform& x, const Transform& y) {
+  return std::memcmp(&x.localPosition, &y.localPosition, sizeof(Vec2)) == 0 &&
+         std::memcmp(&x.localScale, &y.localScale, sizeof(Vec2)) == 0 &&
+         std::memcmp(&x.localRotation, &y.localRotation, sizeof(float)) == 0;
+}
+
+}  // namespace
+
+const Mat2D& GameObject::LocalMatrix() const {
+  if (!SameBits(transform, localOf_)) {
+    local_ = Mat2D::TRS(transform.localPosition, transform.localScale, transform.localRotation);
+    localOf_ = transform;
+  }
+  return local_;
+}
+
 Mat2D GameObject::WorldMatrix() const {
-  Mat2D local = Mat2D::TRS(transform.localPosition, transform.localScale, transform.localRotation);
-  return parent_ ? parent_->WorldMatrix() * local : local;
+  return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 Vec2 GameObject::WorldPosition() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Math.h"
@@ -29,6 +30,8 @@ class Component {
   virtual void Awake() {}
   // Called once before the component's first frame callback.
   virtual void Start() {}
+  // The frame callbacks below do nothing here; the frame loop calls each one only on the
+  // components whose class (or a class between it and Component) declares it.
   // Called every frame.
   virtual void Update() {}
   // Called every frame after all Update calls and routine resumptions.
@@ -88,6 +91,12 @@ class Component {
   bool isAwake() const { return awoken_; }
   bool hasStarted() const { return started_; }
 
+  // The frame callbacks, as bits of usesCallbacks().
+  static constexpr unsigned kUsesUpdate = 1, kUsesLateUpdate = 2, kUsesFixedUpdate = 4, kUsesDraw = 8,
+                            kUsesOnGUI = 16, kUsesAll = 31;
+  // The frame callbacks this component's class declares (set by AddComponent).
+  unsigned usesCallbacks() const { return uses_; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -96,9 +105,25 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  unsigned uses_ = kUsesAll;
   std::map<std::string, MessageHandler, std::less<>> handlers_;
   std::map<std::string, std::function<Routine()>, std::less<>> factories_;
 };
+
+// The frame callbacks that T declares, as Component's kUses bits. A callback that T and every
+// class between it and Component leave alone is found as Component's own public member; one
+// declared anywhere below (public or not, through a template, or as an overload) is not.
+template <class T>
+constexpr unsigned CallbacksOf() {
+  using C = Component;
+  unsigned uses = 0;
+  if (!requires { requires std::is_same_v<decltype(&T::Update), void (C::*)()>; }) uses |= C::kUsesUpdate;
+  if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (C::*)()>; }) uses |= C::kUsesLateUpdate;
+  if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (C::*)()>; }) uses |= C::kUsesFixedUpdate;
+  if (!requires { requires std::is_same_v<decltype(&T::Draw), void (C::*)(DrawList&)>; }) uses |= C::kUsesDraw;
+  if (!requires { requires std::is_same_v<decltype(&T::OnGUI), void (C::*)()>; }) uses |= C::kUsesOnGUI;
+  return uses;
+}
 
 // Local transform of an object, relative to its parent.
 struct Transform {
@@ -145,6 +170,7 @@ class GameObject {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    raw->uses_ = CallbacksOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -221,6 +247,10 @@ class GameObject {
   // activeInHierarchy() as of hierarchy version activeVersion_ (0: not known yet).
   mutable unsigned long long activeVersion_ = 0;
   mutable bool activeCached_ = false;
+  // The local matrix of the transform last asked for (sines and cosines are made on change only).
+  mutable Transform localOf_{{}, {0, 0}, 0};
+  mutable Mat2D local_ = Mat2D::TRS(localOf_.localPosition, localOf_.localScale, localOf_.localRotation);
+  const Mat2D& LocalMatrix() const;
 };
 
 // A counter that moves whenever an object is created, destroyed, shown or hidden, re-parented or

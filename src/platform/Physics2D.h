@@ -16,7 +16,8 @@
 //   1. bodies follow their components: type, gravity scale, shapes; an object whose transform was
 //      changed since the last step (by game code, or because it is kinematic or static) has its
 //      body moved there;
-//   2. the world advances by dt;
+//   2. the world advances by dt (a world where no body that is not static is awake has nothing
+//      to move or touch, and is not stepped);
 //   3. dynamic and kinematic bodies write their positions and rotations back to their objects;
 //   4. contacts that began during the step are delivered to both objects as named messages:
 //      "OnCollisionEnter2D", or "OnTriggerEnter2D" when either shape is a trigger, with a

@@ -1,6 +1,8 @@
 // The resource store: sprites (SVG or PNG files under the asset root), sprite sheets described by
 // <path>.sheet.json, and sound clips made from synthesized samples. Everything is cached; missing
-// or broken assets are logged once with their file and give placeholders, never exceptions.
+// or broken assets are logged once with their file and give placeholders, never exceptions. A
+// window gets an SVG picture's pixels from its bake (BakedArt.h) when one was made from the same
+// bytes, sparing the rasterizer at start.
 #include "platform/Resources.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/BakedArt.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/AppInfo.h"
@@ -34,8 +37,19 @@ struct LoadedTexture {
   std::string fault;  // why id is 0: what is wrong with the file
 };
 
+// The default asset root and the folder its pictures are baked into: beside the program in a
+// build, share/morvane/baked-art when installed.
+std::string DefaultRoot() { return AppInfo::shareFolder() + "/assets"; }
+std::string DefaultBakedRoot() {
+  std::error_code ec;
+  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "baked-art";
+  if (!ec && fs::is_directory(beside, ec)) return beside.string();
+  return AppInfo::shareFolder() + "/baked-art";
+}
+
 struct ResourceState {
-  std::string root = AppInfo::shareFolder() + "/assets";
+  std::string root = DefaultRoot();
+  std::string bakedRoot = DefaultBakedRoot();
   std::map<std::string, LoadedTexture, std::less<>> textures;   // by file path
   std::map<std::string, SpritePtr, std::less<>> sprites;        // by resource path
   std::map<std::string, std::vector<SpritePtr>, std::less<>> sheets;
@@ -161,6 +175,25 @@ void FileNaturalSize(const std::string& file, const std::string& bytes, int& wid
   }
 }
 
+// The pixels baked from this SVG file, when a fresh bake of exactly these bytes exists. Only a
+// window wants them: the headless backend keeps no pixels and gets the file, as ever.
+std::optional<Image> BakedPixels(const std::string& file, const std::string& bytes) {
+  const std::string& root = S().root;
+  if (S().bakedRoot.empty() || !file.ends_with(".svg") || Engine::backend().IsHeadless()) return std::nullopt;
+  if (file.size() <= root.size() || file.compare(0, root.size(), root) != 0 || file[root.size()] != '/')
+    return std::nullopt;
+  return BakedArt::Read(BakedArt::FileFor(S().bakedRoot, file.substr(root.size() + 1)), bytes);
+}
+
+// The texture of the file's baked pixels, or of the file itself.
+TextureId LoadPixels(const std::string& file, const std::string& bytes, int& width, int& height) {
+  std::optional<Image> baked = BakedPixels(file, bytes);
+  if (!baked) return Engine::backend().LoadTexture(file, width, height);
+  width = baked->width;
+  height = baked->height;
+  return Engine::backend().LoadTextureFromImage(*baked);
+}
+
 // Texture of a file, loaded once; id 0 (with the fault) when the file is unreadable or cut short,
 // or the backend cannot load it.
 LoadedTexture LoadTextureFile(const std::string& file) {
@@ -168,7 +201,7 @@ LoadedTexture LoadTextureFile(const std::string& file) {
   std::string bytes;
   t.fault = ReadFile(file, bytes) ? CutShort(file, bytes) : "cannot be read";
   if (!t.fault.empty()) return t;
-  t.id = Engine::backend().LoadTexture(file, t.width, t.height);
+  t.id = LoadPixels(file, bytes, t.width, t.height);
   if (t.id == 0) t.fault = "could not be loaded";
   else if (t.width <= 0 || t.height <= 0) FileNaturalSize(file, bytes, t.width, t.height);
   return t;
@@ -330,12 +363,21 @@ void DropPictures() {
 
 void Resources::SetAssetRoot(std::string root) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
-  S().root = root.empty() ? AppInfo::shareFolder() + "/assets" : std::move(root);
+  S().root = root.empty() ? DefaultRoot() : std::move(root);
+  S().bakedRoot = S().root == DefaultRoot() ? DefaultBakedRoot() : "";
   DropPictures();
   S().problems.clear();
 }
 
 const std::string& Resources::AssetRoot() { return S().root; }
+
+void Resources::SetBakedRoot(std::string root) {
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  S().bakedRoot = std::move(root);
+  DropPictures();
+}
+
+const std::string& Resources::BakedRoot() { return S().bakedRoot; }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
   auto it = S().sprites.find(path);
@@ -421,9 +463,10 @@ bool Resources::UnloadClip(std::string_view name) {
 void Resources::Clear() {
   DropPictures();
   while (!S().clips.empty()) UnloadClip(std::string(S().clips.begin()->first));
-  std::string root = S().root;
+  std::string root = S().root, bakedRoot = S().bakedRoot;
   S() = ResourceState{};
   S().root = std::move(root);
+  S().bakedRoot = std::move(bakedRoot);
 }
 
 }  // namespace engine

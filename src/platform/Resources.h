@@ -43,6 +43,13 @@ class Resources {
   // Folder that holds the assets (default: the source tree's assets/).
   static void SetAssetRoot(std::string root);
   static const std::string& AssetRoot();
+  // Folder of the pictures baked from the asset root's SVG files at build time (BakedArt.h): a
+  // window shows a fresh bake instead of rasterizing its SVG, and rasterizes the SVG when the bake
+  // is missing, stale or damaged. Defaults to the program's baked-art folder for the default asset
+  // root (beside the program in a build, share/morvane/baked-art installed) and to none for
+  // another root; SetAssetRoot resets it. "" for none.
+  static void SetBakedRoot(std::string root);
+  static const std::string& BakedRoot();
   // Sprite at a resource path without extension ("Game/telab" -> assets/Game/telab.svg or .png).
   // Cached; a missing file, or an SVG cut short before its closing </svg>, is logged once and
   // gives a placeholder named after the path.

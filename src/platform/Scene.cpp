@@ -25,6 +25,7 @@ struct SceneState {
   std::vector<PendingOp> pending;
   bool frameRunning = false;
   bool applying = false;
+  unsigned long long purgedAt = 0;  // hierarchy version when the last purge began
 };
 
 SceneState& S() {
@@ -218,8 +219,12 @@ bool SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
 }
 
 void SceneManager::ApplyPending() {
-  for (auto& sc : S().loaded) sc->PurgeDestroyed();
-  if (S().kept) S().kept->PurgeDestroyed();
+  // Every destroy moves the hierarchy version: while it stands still there is nothing to purge.
+  if (S().purgedAt != HierarchyVersion()) {
+    S().purgedAt = HierarchyVersion();
+    for (auto& sc : S().loaded) sc->PurgeDestroyed();
+    if (S().kept) S().kept->PurgeDestroyed();
+  }
   auto ops = std::move(S().pending);
   S().pending.clear();
   S().applying = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/common/BancoDeSons.h"
 #include "game/MainScript.h"
 #include "game/reels/ReelSet.h"
 #include "game/reels/Roll.h"
@@ -16,6 +17,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/Formats.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -285,6 +287,7 @@ void BuildPayout(Builder& b) {
 
 void BuildSounds(Builder& b) {
   using Skin::SoundBank;
+  BancoDeSons::Prepara();  // the bonus screens' sounds, on a worker thread while the game starts
   GameObject* sounds = b.Object("Sons", nullptr, {0, 0});
   auto source = [&](const std::string& name, const std::string& clip) {
     return b.Object(name, sounds, {0, 0})->AddComponent<engine::AudioSource>(SoundBank::Clip(clip));
@@ -306,10 +309,16 @@ void BuildSounds(Builder& b) {
   }
 }
 
+// The number formats the round controller writes the credit and the pools with (ICU's list of
+// locales and the "en-US" formatters, kept for the run), made while the scene builds rather than
+// in the frame that ends the first round.
+void PrepareFormats() { engine::FormatGeneral(0.5, "en-US", 7); }  // (zero is written without them)
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const GameLayout& layout) {
   Builder b{scene, layout};
+  PrepareFormats();
   BuildController(b);
   BuildReels(b);
   BuildPools(b);

@@ -44,6 +44,11 @@ Json BonusJson(const std::vector<BonusPlay>& games) {
   return out;
 }
 
+// The column "jackpots": the flags with the pool step's parts applied.
+Json JackpotsJson(const GameRound& r) {
+  return {{"flags", r.jackpots}, {"awarded", r.jackpotsApplied}, {"contributed", r.contributionApplied}};
+}
+
 Json DoubleUpJson(const std::vector<DoubleUpStep>& steps) {
   Json out = Json::array();
   for (const DoubleUpStep& s : steps) out.push_back({{"risked", s.risked}, {"result", s.result}, {"pick", s.pick}});
@@ -59,7 +64,7 @@ std::vector<engine::RecordValue> ToRow(const GameRound& r) {
           Dump(LineWinsJson(r.lineWins)),
           r.linePrize,
           Dump(Json(r.triggers)),
-          Dump(Json(r.jackpots)),
+          Dump(JackpotsJson(r)),
           r.jackpotPrize,
           Dump(BonusJson(r.bonusGames)),
           Dump(DoubleUpJson(r.doubleUps)),
@@ -93,6 +98,21 @@ std::vector<int> Ints(const Json& j) {
   return out;
 }
 
+// A row written before the pool step was recorded holds the bare flags: its step counts as applied,
+// since it can no longer be told whether it was (paying it again could pay twice).
+void ReadJackpots(const engine::Record& rec, GameRound& r) {
+  const std::optional<Json> j = engine::ParseJson(rec.Text(kJackpots));
+  if (j && j->is_object()) {
+    const Json* flags = engine::JsonMember(*j, "flags");
+    r.jackpots = FixedArray<bool, 3>(flags && flags->is_array() ? *flags : Json::array());
+    r.jackpotsApplied = engine::JsonBool(*j, "awarded", true);
+    r.contributionApplied = engine::JsonBool(*j, "contributed", true);
+    return;
+  }
+  r.jackpots = FixedArray<bool, 3>(ArrayOf(rec, kJackpots));
+  r.jackpotsApplied = r.contributionApplied = true;
+}
+
 void ReadVariableParts(const engine::Record& rec, GameRound& r) {
   for (const Json& w : ArrayOf(rec, kLineWins))
     r.lineWins.push_back({engine::JsonInt(w, "line"), engine::JsonInt(w, "symbol"), engine::JsonInt(w, "level")});
@@ -119,7 +139,7 @@ GameRound FromRecord(const engine::Record& rec) {
   r.symbols = FixedArray<int, 15>(ArrayOf(rec, kSymbols));
   r.linePrize = rec.Int(kLinePrize);
   r.triggers = FixedArray<int, 4>(ArrayOf(rec, kTriggers));
-  r.jackpots = FixedArray<bool, 3>(ArrayOf(rec, kJackpots));
+  ReadJackpots(rec, r);
   r.jackpotPrize = rec.Int(kJackpotPrize);
   ReadVariableParts(rec, r);
   r.prize = rec.Int(kPrize);
@@ -159,6 +179,14 @@ std::optional<GameRound> GameHistory::InProgress() {
   std::vector<GameRound> newest = Newest(1);
   if (newest.empty() || newest.front().stage == RoundStage::Booked) return std::nullopt;
   return newest.front();
+}
+
+bool GameHistory::PoolsOwed(const GameRound& round) {
+  // Only a step that would change something keeps the round in progress: an award its flags name,
+  // or a contribution of a round that won less than its bet.
+  const bool award = !round.jackpotsApplied && std::ranges::any_of(round.jackpots, std::identity{});
+  const bool feed = !round.contributionApplied && round.linePrize + round.jackpotPrize < round.TotalBet();
+  return round.stage == RoundStage::Evaluated && (award || feed);
 }
 
 bool GameHistory::Resumable(int kind) { return kind >= 0 && kind <= 3; }

@@ -58,6 +58,10 @@ struct GameRound {
   std::int64_t linePrize = 0;    // credits won on lines
   std::array<int, 4> triggers{}; // bonus triggers: strawberry, cauldron, roulette, dice
   std::array<bool, 3> jackpots{};  // jackpot flags: five pumpkins, four pumpkins, five devils
+  // The round's pool step, each part recorded in the frame it is applied, so that a round cut
+  // short before it gets it once after a restart and one cut short after it never twice:
+  bool jackpotsApplied = false;      // the pools its flags name are awarded (kept when they could not be)
+  bool contributionApplied = false;  // a round that won less than its bet has fed a pool (or none was due)
   std::int64_t jackpotPrize = 0; // credits of the pools awarded by the round
   std::vector<BonusPlay> bonusGames;
   std::vector<DoubleUpStep> doubleUps;
@@ -94,6 +98,9 @@ class GameHistory {
   // The bonus games an evaluated round still owes, per kind (its trigger value, 0: none): those
   // won and not closed. Nullopt when it owes none, or when the one left open cannot be resumed.
   static std::optional<std::array<int, 4>> BonusesToResume(const GameRound& round);
+  // True when an evaluated round still owes its pool step (the award of its jackpot flags or its
+  // contribution): it stays in progress for the game scene to apply what is missing.
+  static bool PoolsOwed(const GameRound& round);
   // True when a bonus kind records its state and can resume (every kind does: the strawberry
   // pick, the cauldron with its pumpkin round, the roulette and the dice).
   static bool Resumable(int kind);

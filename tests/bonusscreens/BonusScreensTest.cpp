@@ -12,7 +12,7 @@
 
 #include "Skin/ScreenLayout.h"
 #include "bonus/tabela/TabelaPaginas.h"
-#include "dados/BonusGameFixture.h"
+#include "bonusscreens/BonusScreenFixture.h"
 #include "platform/Button.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextElement.h"
@@ -36,26 +36,8 @@ std::string Maiusculas(std::string s) {
   return s;
 }
 
-class BonusScreensTest : public bonus_testing::BonusGameTest {
+class BonusScreensTest : public bonus_testing::BonusScreenTest {
  protected:
-  // Opens a screen through the controller: its test key for the four bonus games, DobrarNew for
-  // the double-up, Tabela_Click for the pay table; then runs its first frames.
-  bool Abre(const std::string& cena) {
-    Rodada(4, 300, bonus_testing::Folgado());
-    if (cena == "dobra") {
-      main->pgAgendado = true;
-      main->canDouble = true;
-      main->DobrarNew();
-    } else if (cena == "tabela") {
-      main->Tabela_Click();
-    } else {
-      const Key tecla = cena == "dados" ? Key::G : cena == "roleta" ? Key::A : cena == "morango" ? Key::D : Key::S;
-      engine::Input::PressKey(tecla);
-    }
-    if (!Until([&] { return engine::SceneManager::IsLoaded(cena); }, 3.0)) return false;
-    Frames(2);
-    return true;
-  }
   // The active texts of a loaded scene.
   static std::vector<const engine::Text*> Textos(const std::string& cena) {
     std::vector<const engine::Text*> out;

@@ -180,5 +180,53 @@ TEST_F(GameHistoryTest, ARoundsVariablePartsReadBackAsWritten) {
   EXPECT_EQ(back.TotalBet(), 27);
 }
 
+TEST_F(GameHistoryTest, ThePoolStepsPartsReadBackAsWrittenAndAnOlderRowCountsThemApplied) {
+  Open(0);
+  struct Case {
+    const char* name;
+    bool awarded, contributed, owed;
+  };
+  for (const Case& c : {Case{"neither applied", false, false, true}, Case{"the award only", true, false, true},
+                        Case{"the contribution only", false, true, true}, Case{"both applied", true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    GameRound r;
+    r.stage = RoundStage::Evaluated;
+    r.jackpots = {true, false, false};
+    r.betPerLine = 4;
+    r.lines = 25;  // a losing round of 100 credits: its contribution is due
+    r.jackpotsApplied = c.awarded;
+    r.contributionApplied = c.contributed;
+    ASSERT_TRUE(GameHistory::Begin(r));
+    engine::PlayerPrefs::CommitFrame();
+    const GameRound back = GameHistory::Newest(1).at(0);
+    EXPECT_EQ(back.jackpots, r.jackpots);
+    EXPECT_EQ(back.jackpotsApplied, c.awarded);
+    EXPECT_EQ(back.contributionApplied, c.contributed);
+    EXPECT_EQ(GameHistory::PoolsOwed(back), c.owed);
+    r.stage = RoundStage::Booked;
+    EXPECT_FALSE(GameHistory::PoolsOwed(r)) << "a booked round owes nothing";
+  }
+  // A step that would change nothing does not keep a round in progress: no flag to award, and a
+  // line prize of at least the bet feeds no pool.
+  GameRound nothingDue;
+  nothingDue.stage = RoundStage::Evaluated;
+  nothingDue.betPerLine = 4;
+  nothingDue.lines = 25;
+  nothingDue.linePrize = 100;
+  EXPECT_FALSE(GameHistory::PoolsOwed(nothingDue));
+  nothingDue.linePrize = 99;
+  EXPECT_TRUE(GameHistory::PoolsOwed(nothingDue)) << "one credit short of the bet feeds a pool";
+  // A row of an older build holds the bare flags: whether its step ran cannot be told, so it is
+  // never applied again.
+  engine::Record row = engine::Records::Newest(GameHistory::kTable, 1).at(0);
+  row.values.at(8) = std::string("[false,true,false]");  // the column "jackpots"
+  ASSERT_TRUE(engine::Records::Update(GameHistory::kTable, row.id, row.values));
+  engine::PlayerPrefs::CommitFrame();
+  const GameRound old = GameHistory::Newest(1).at(0);
+  EXPECT_EQ(old.jackpots, (std::array<bool, 3>{false, true, false}));
+  EXPECT_TRUE(old.jackpotsApplied && old.contributionApplied);
+  EXPECT_FALSE(GameHistory::PoolsOwed(old));
+}
+
 }  // namespace
 }  // namespace history_test

@@ -110,6 +110,69 @@ TEST_F(Texts, AMissingElementIsSkipped) {
   EXPECT_EQ(Of("TextCredito"), "7");
 }
 
+// A value changed between two frames, and the text that must show it.
+struct ChangeCase {
+  const char* name;
+  void (*change)(GameTexts::Values&);
+  const char* element;
+  const char* shown;
+};
+
+class TextChanges : public Texts, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(TextChanges, ATextKeptThroughFramesOfTheSameValueShowsTheNewValue) {
+  const ChangeCase& c = GetParam();
+  Build();
+  texts.InitRolos("Morvane");
+  GameTexts::Values v;
+  v.credito = 100;
+  v.apBet = 2;
+  v.lineBet = 9;
+  v.premio = 0;
+  v.pago = 0;
+  v.acumMin = 0;
+  v.acumMed = 10.5;
+  v.acumMax = 99.99;
+  texts.DrawFrame(v);
+  const long long made = texts.textsMade();
+  for (int frame = 0; frame < 3; ++frame) texts.DrawFrame(v);
+  EXPECT_EQ(texts.textsMade(), made) << "the same values make no text";
+  c.change(v);
+  texts.DrawFrame(v);
+  EXPECT_EQ(Of(c.element), c.shown);
+  EXPECT_GT(texts.textsMade(), made);
+  texts.DrawFrame(v);
+  EXPECT_EQ(Of(c.element), c.shown) << "and the frame after";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TextChanges,
+    ::testing::Values(
+        ChangeCase{"Credit", [](GameTexts::Values& v) { v.credito = 101; }, "TextCredito", "101"},
+        ChangeCase{"CreditWithAFraction", [](GameTexts::Values& v) { v.credito = 100.5; }, "TextCredito", "100.5"},
+        ChangeCase{"BetPerLine", [](GameTexts::Values& v) { v.apBet = 3; }, "TextAposta2", "3"},
+        ChangeCase{"TotalBetByTheBet", [](GameTexts::Values& v) { v.apBet = 3; }, "TextAposta", "27"},
+        ChangeCase{"TotalBetByTheLines", [](GameTexts::Values& v) { v.lineBet = 25; }, "TextAposta", "50"},
+        ChangeCase{"LineCount", [](GameTexts::Values& v) { v.lineBet = 25; }, "TextLinha", "25"},
+        ChangeCase{"Prize", [](GameTexts::Values& v) { v.premio = 40; }, "TextPremio", "40"},
+        ChangeCase{"Paid", [](GameTexts::Values& v) { v.pago = 40; }, "TextPago", "PAGO: 40"},
+        ChangeCase{"FirstPool", [](GameTexts::Values& v) { v.acumMin = 0.01; }, "TextAcum_1", "0,01"},
+        ChangeCase{"FirstPoolToMinusZero", [](GameTexts::Values& v) { v.acumMin = -0.0; }, "TextAcum_1", "-0,00"},
+        ChangeCase{"SecondPool", [](GameTexts::Values& v) { v.acumMed = 10.25; }, "TextAcum_2", "10,25"},
+        ChangeCase{"ThirdPool", [](GameTexts::Values& v) { v.acumMax = 100; }, "TextAcum_3", "100,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Texts, ATextWrittenOverByAnotherPartIsRewrittenEvenWhenItsValueStays) {
+  Build();
+  texts.InitRolos("Morvane");
+  GameTexts::Values v;
+  v.credito = 500;
+  texts.DrawFrame(v);
+  Get("TextCredito")->text = "something else";
+  texts.DrawFrame(v);
+  EXPECT_EQ(Of("TextCredito"), "500");
+}
+
 struct NumberCase {
   double value;
   const char* number;

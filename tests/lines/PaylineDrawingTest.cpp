@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
+#include "game/lines/DrawLine.h"
 #include "game/lines/LineColors.h"
 #include "game/lines/LineMarkers.h"
 #include "game/lines/PaylineDrawing.h"
 #include "lines/GuiCapture.h"
 #include "lines/LinesFixtures.h"
+#include "platform/Gui.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -223,6 +226,45 @@ TEST_F(Paylines, LitLinesAreDrawnInOrderAndUnlitOnesNotAtAll) {
   for (int l : {0, 12, 24}) expected += Strokes(LineSet::Classic, l).size();
   EXPECT_EQ(all.size(), expected);
   EXPECT_TRUE(Capture(host, [&] { DrawLines(LineSet::Standard, LineFlags{}, false); }).empty());
+}
+
+// The commands of the stroke primitive called on every stroke of the lines, one by one.
+std::vector<DrawnStroke> DrawnOneByOne(lines_test::GuiHost* host, LineSet set, std::vector<int> lines,
+                                       const Mat2D& under) {
+  return Capture(host, [=] {
+    GUI::matrix() = under;
+    for (int l : lines)
+      for (const Stroke& s : Strokes(set, l)) DrawLine::Create(s.a, s.b, s.color, s.width);
+  });
+}
+
+bool SameCommands(const std::vector<DrawnStroke>& x, const std::vector<DrawnStroke>& y) {
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i)
+    if (std::memcmp(&x[i].transform, &y[i].transform, sizeof(Mat2D)) != 0 || !(x[i].rect == y[i].rect) ||
+        !(x[i].color == y[i].color) || x[i].texture != y[i].texture)
+      return false;
+  return true;
+}
+
+TEST_F(Paylines, ANewWinReplacesTheLinesOfTheLastOneStrokeForStroke) {
+  const Mat2D under = Mat2D::TRS({5, -3}, {1.5f, 1.5f}, 0);  // a pass that is scaled and moved
+  for (LineSet set : {LineSet::Standard, LineSet::Classic}) {
+    LineFlags first{};
+    first[2] = true;
+    LineFlags next{};
+    next[6] = next[14] = next[22] = true;
+    const auto draw = [=](const LineFlags& lit) {
+      return [=] {
+        GUI::matrix() = under;
+        DrawLines(set, lit, false);
+      };
+    };
+    EXPECT_TRUE(SameCommands(Capture(host, draw(first)), DrawnOneByOne(host, set, {2}, under)));
+    EXPECT_TRUE(SameCommands(Capture(host, draw(next)), DrawnOneByOne(host, set, {6, 14, 22}, under)))
+        << "the new win's lines, and nothing of the last one";
+    EXPECT_TRUE(SameCommands(Capture(host, draw(first)), DrawnOneByOne(host, set, {2}, under))) << "and back";
+  }
 }
 
 TEST(LineSetOf, TheKeyboardSceneUsesTheClassicSet) {

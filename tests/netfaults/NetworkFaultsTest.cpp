@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "server/console/DevicePages.h"
 #include "netfaults/FaultProxy.h"
 #include "operatorlink/LinkFixture.h"
 
@@ -143,6 +144,8 @@ TEST_P(BrokenPollTest, TheCreditIsAppliedAtMostOnceAndALostOneShowsOnTheConsole)
   ASSERT_TRUE(lost.before.has_value()) << c.name;
   EXPECT_EQ(lost.after->meters.entrada - lost.before->meters.entrada, 100)
       << c.name << ": the console's readings grew by the second credit alone, not by the delivered 400";
+  EXPECT_EQ(morvane_server::pages::CommandOutcome(lost), "sem confirmação: entrada +1,00 de 4,00")
+      << c.name << ": the operator sees the delivered credit unconfirmed";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,18 +2,22 @@
 // scenes headless on the real store: the state a cut leaves is the store after the last whole
 // frame, and a restart is what the program does at start (the restore of the pending prize, then
 // the game scene built afresh). The bonus game must open again on the value it had drawn (no new
-// draw: its draw log line does not come again) and the round must pay its prize exactly once.
+// draw: its draw log line does not come again) and the round must pay its prize exactly once. A
+// record damaged after the cut never pays twice: a game of which something was decided or paid
+// ends with what it paid; only one of which nothing was opens afresh.
 #include <functional>
 #include <string>
 
 #include "bonus/caldeirao/scriptCaldeira.h"
 #include "bonus/dados/ScriptDados.h"
+#include "bonus/morango/ScriptMorango.h"
 #include "bonus/roleta/RoletaScript.h"
 #include "game/GameFixture.h"
 #include "infrastructure/WatchDog.h"
 #include "scenes/SceneRegistry.h"
 #include "store/GameHistory.h"
 #include "store/MoneyAudit.h"
+#include "store/MoneyHistory.h"
 
 namespace recovery_test {
 namespace {
@@ -221,6 +225,100 @@ TEST_F(BonusCutShort, TheDiceCutAfterTheirPaymentPayNothingMore) {
   ExpectPaidOnce(cut, 2);
 }
 
+// ---- The roulette and the dice cut in the wait before they open -------------------------------
+
+// The round's line prize was restored into the credit at the restart; the multiplier game that
+// opens then must multiply it all the same, and pay only its extra, once, through a second cut.
+struct WaitCutCase {
+  const char* name;
+  int kind;                                          // the roulette or the dice
+  const char* objeto;                                // the game's object while its screen is open
+  std::function<void()> play;                        // stops the wheel, picks a die
+  bool cutAfterPayment;                              // the second cut: after the payment, else before it
+  const char* resumedLog;                            // logged when it opens again on its record
+};
+
+class MultiplierCutInTheWait : public BonusCutShort, public ::testing::WithParamInterface<WaitCutCase> {
+ protected:
+  // The store as a cut leaves it in the wait before the round's bonus game opens.
+  GameRound CutInTheWait(const WaitCutCase& c) {
+    PlayRoundWithOnly(c.kind);
+    EXPECT_TRUE(Until([&] { return main->TemBonus && !main->bonusShow && Newest().jackpotsApplied; }, 30));
+    const GameRound cut = Newest();
+    EXPECT_EQ(cut.stage, RoundStage::Evaluated);
+    EXPECT_TRUE(cut.bonusGames.empty()) << "it has not opened";
+    EXPECT_EQ(PlayerPrefs::GetInt("premio_pendente", 0), cut.linePrize);
+    return cut;
+  }
+};
+
+TEST_P(MultiplierCutInTheWait, ItMultipliesTheRoundsPrizeAndPaysItsExtraOnce) {
+  const WaitCutCase c = GetParam();
+  const GameRound cut = CutInTheWait(c);
+  const std::int64_t prize = cut.linePrize;
+  ASSERT_GT(prize, 0);
+  const std::int64_t restoredBefore = store::MoneyHistory::Sums().restored;
+
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + prize) << "the restore credited the line prize";
+  ASSERT_TRUE(Until([&] { return engine::GameObject::Find(c.objeto) != nullptr; }, 30));
+  Step();
+  const store::BonusPlay opened = Play();
+  ASSERT_EQ(opened.state.size(), 3u);
+  EXPECT_EQ(opened.state[1], prize) << "the prize the round had, not the emptied pending prize";
+  EXPECT_EQ(opened.prizeBefore, prize);
+  ASSERT_GT(opened.won, 0) << "a multiplier above 1, so the prize it multiplies shows";
+  EXPECT_EQ(opened.won, prize * opened.state[0]);
+
+  if (c.cutAfterPayment) {
+    c.play();
+    ASSERT_TRUE(Until([] { return Play().state[2] == 1; }, 10));
+    EXPECT_EQ(PlayerPrefs::GetInt("premio_pendente", 0), opened.won) << "the extra alone";
+  }
+  Restart();
+  EXPECT_TRUE(Until([&] { return LoggedSinceRestart(c.resumedLog) == 1; }, 30)) << logs.Dump();
+  ASSERT_TRUE(Until([&] { return engine::GameObject::Find(c.objeto) != nullptr; }, 30));
+  Step();
+  if (!c.cutAfterPayment) c.play();
+  Collect();
+
+  const GameRound done = Newest();
+  const store::BonusPlay& play = done.bonusGames.at(0);
+  const std::int64_t total = prize + opened.won;
+  EXPECT_EQ(done.id, cut.id);
+  EXPECT_EQ(done.stage, RoundStage::Booked);
+  EXPECT_EQ(play.state, std::vector<int>({opened.state[0], opened.state[1], 1})) << "the value recorded at its opening";
+  EXPECT_EQ(play.paid, opened.won);
+  EXPECT_EQ(done.prize, total);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + total) << "prize × multiplier, once";
+  EXPECT_EQ(PlayerPrefs::GetInt("premiado", 0), total);
+  EXPECT_EQ(PlayerPrefs::GetInt("apostado", 0), bet);
+  EXPECT_EQ(store::MoneyHistory::Sums().restored - restoredBefore, prize + (c.cutAfterPayment ? opened.won : 0))
+      << "the money history holds each restore";
+  const store::MoneyAuditResult audit = store::MoneyAudit::Check();
+  EXPECT_TRUE(audit.holds) << store::MoneyAudit::Describe(audit, "no teste");
+  Restart();
+  Step();
+  EXPECT_EQ(LoggedSinceRestart("JOGO RECUPERADO"), 0) << "nothing more to resume";
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + total);
+}
+
+void StopTheWheel() { Screen<RoletaScript>(RoletaScript::kObjeto)->Parar(); }
+void PickADie() { Screen<ScriptDados>(ScriptDados::kObjeto)->abreDado(1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, MultiplierCutInTheWait,
+    ::testing::Values(
+        WaitCutCase{"TheRouletteThenCutAfterItsPayment", bonus::BonusHost::kRoleta, RoletaScript::kObjeto, StopTheWheel,
+                    true, "Roleta retomada: setor"},
+        WaitCutCase{"TheRouletteThenCutBeforeItsStop", bonus::BonusHost::kRoleta, RoletaScript::kObjeto, StopTheWheel,
+                    false, "Roleta retomada: setor"},
+        WaitCutCase{"TheDiceThenCutAfterTheirPayment", bonus::BonusHost::kDados, ScriptDados::kObjeto, PickADie, true,
+                    "Dados retomado: face"},
+        WaitCutCase{"TheDiceThenCutBeforeThePick", bonus::BonusHost::kDados, ScriptDados::kObjeto, PickADie, false,
+                    "Dados retomado: face"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The cauldron --------------------------------------------------------------------------------
 
 TEST_F(BonusCutShort, TheCauldronCutBeforeTheChoiceOpensOnItsMultiplier) {
@@ -273,6 +371,133 @@ TEST_F(BonusCutShort, TheCauldronCutInItsCountUpCountsExactlyTheRemainder) {
   EXPECT_EQ(Newest().bonusGames.at(0).picks, std::vector<int>{1}) << "not a second choice";
   ExpectPaidOnce(cut, 3);
 }
+
+TEST_F(BonusCutShort, ThePumpkinRoundTheHostOpensGoesOnInTheCauldronsRecord) {
+  PlayRoundWithOnly(bonus::BonusHost::kCaldeirao);
+  ASSERT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto) != nullptr; }, 30));
+  Step();
+  ASSERT_EQ(Newest().bonusGames.size(), 1u);
+  // The host's own way into the pumpkin round, as a pot round whose choice found the pumpkin would
+  // take it: its choice recorded, its scene gone.
+  main->BonusPick(0);
+  engine::SceneManager::UnloadScene(MainScript::kSceneCaldeirao);
+  main->ExitCaldeirao(1);
+  ASSERT_TRUE(Until([] { return Play().state.size() == 3 && Play().state[0] == 1; }, 10))
+      << "the pumpkin round reports";
+  const GameRound cut = Newest();
+  ASSERT_EQ(cut.bonusGames.size(), 1u) << "one record for the cauldron and its pumpkin round";
+  EXPECT_TRUE(cut.bonusGames[0].open);
+
+  Restart();
+  EXPECT_TRUE(Until([&] { return LoggedSinceRestart("Caldeirao retomado: abobora") == 1; }, 10)) << logs.Dump();
+  ASSERT_TRUE(Until([] { return Screen<scriptCaldeira>(scriptCaldeira::kObjeto) != nullptr; }, 30));
+  Step();
+  Screen<scriptCaldeira>(scriptCaldeira::kObjeto)->Abre(2);
+  Collect();
+  const GameRound done = Newest();
+  EXPECT_EQ(done.stage, RoundStage::Booked);
+  ASSERT_EQ(done.bonusGames.size(), 1u);
+  EXPECT_EQ(done.bonusGames[0].paid, done.bonusGames[0].won);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + cut.bonusGames[0].prizeBefore + done.bonusGames[0].won);
+}
+
+// ---- A record that fails its checks ---------------------------------------------------------------
+
+// A bonus record damaged after a cut: a game of which something was decided or paid ends with what
+// it paid (a fresh draw could pay it twice); only one of which nothing was opens afresh.
+struct DamagedCase {
+  const char* name;
+  int kind;
+  const char* objeto;                                 // the game's object while its screen is open
+  std::function<void(BonusCutShort&)> playToTheCut;   // after the screen opened
+  std::function<void(store::BonusPlay&)> damage;
+  bool fresh;                                         // nothing decided is left: it opens afresh
+};
+
+class DamagedRecord : public BonusCutShort, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedRecord, NeverPaysTwice) {
+  const DamagedCase c = GetParam();
+  PlayRoundWithOnly(c.kind);
+  ASSERT_TRUE(Until([&] { return engine::GameObject::Find(c.objeto) != nullptr; }, 30));
+  Step();
+  c.playToTheCut(*this);
+  GameRound cut = Newest();
+  ASSERT_TRUE(cut.bonusGames.at(0).open);
+  c.damage(cut.bonusGames.at(0));
+  ASSERT_TRUE(GameHistory::Update(cut));
+  Step();
+  const store::BonusPlay play = cut.bonusGames.at(0);
+  const int pending = PlayerPrefs::GetInt("premio_pendente", 0);
+
+  Restart();
+  const std::string error =
+      "da rodada " + std::to_string(cut.id) + ": estado gravado invalido; termina com o que pagou";
+  EXPECT_EQ(LoggedSinceRestart("JOGO RECUPERADO"), 1);
+  EXPECT_EQ(LoggedSinceRestart(error), c.fresh ? 0 : 1) << logs.Dump();
+  const bool opened = Until([&] { return engine::GameObject::Find(c.objeto) != nullptr; }, 5);
+  EXPECT_EQ(opened, c.fresh) << "only a game with nothing decided opens again, afresh";
+  if (c.fresh) return;  // the fresh game plays as any other
+  Collect();
+  const GameRound done = Newest();
+  EXPECT_EQ(done.id, cut.id);
+  EXPECT_EQ(done.stage, RoundStage::Booked);
+  ASSERT_EQ(done.bonusGames.size(), 1u);
+  EXPECT_FALSE(done.bonusGames[0].open);
+  EXPECT_EQ(done.bonusGames[0].paid, play.paid) << "what it had paid, nothing more";
+  EXPECT_EQ(done.prize, pending);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + pending) << "the pending prize of the cut, once";
+  EXPECT_EQ(PlayerPrefs::GetInt("premiado", 0), pending);
+  const store::MoneyAuditResult audit = store::MoneyAudit::Check();
+  EXPECT_TRUE(audit.holds) << store::MoneyAudit::Describe(audit, "no teste");
+  Restart();
+  Step();
+  EXPECT_EQ(LoggedSinceRestart("JOGO RECUPERADO"), 0) << "nothing more to resume";
+}
+
+// The open game's record as stored.
+store::BonusPlay Recorded() { return GameHistory::Newest(1).at(0).bonusGames.at(0); }
+bool RecordedPaid() { return Recorded().state.size() == 3 && Recorded().state[2] == 1; }
+
+void StrawberryPicked(BonusCutShort&) {
+  ScriptMorango* s = Screen<ScriptMorango>(ScriptMorango::kObjeto);
+  s->morIndex = 4;
+  s->AbreMorango();
+  ASSERT_TRUE(engine::Engine::RunUntil([] { return Recorded().picks.size() == 1; }, 10));
+}
+void RouletteDrawn(BonusCutShort&) {}
+void RoulettePaid(BonusCutShort&) {
+  Screen<RoletaScript>(RoletaScript::kObjeto)->Parar();
+  ASSERT_TRUE(engine::Engine::RunUntil(RecordedPaid, 10));
+}
+void DicePaid(BonusCutShort&) {
+  Screen<ScriptDados>(ScriptDados::kObjeto)->abreDado(0);
+  ASSERT_TRUE(engine::Engine::RunUntil(RecordedPaid, 10));
+}
+void CauldronCountingUp(BonusCutShort&) {
+  scriptCaldeira* c = Screen<scriptCaldeira>(scriptCaldeira::kObjeto);
+  if (c->valorAberto == CaldeiraSorteio::kAbobora) GTEST_SKIP() << "this draw found the pumpkin";
+  c->Abre(1);
+  ASSERT_TRUE(engine::Engine::RunUntil([] { return Recorded().paid > 0; }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedRecord,
+    ::testing::Values(
+        DamagedCase{"AStrawberryPickWithAPrizeOffTheBoard", bonus::BonusHost::kMorango, ScriptMorango::kObjeto,
+                    StrawberryPicked, [](store::BonusPlay& p) { p.state[0] = 99; }, false},
+        DamagedCase{"ARoulettePaidWithASectorOffTheWheel", bonus::BonusHost::kRoleta, RoletaScript::kObjeto,
+                    RoulettePaid,
+                    [](store::BonusPlay& p) { p.state[0] = 99; }, false},
+        DamagedCase{"ARouletteDrawnWithAWinItsSectorDoesNotGive", bonus::BonusHost::kRoleta, RoletaScript::kObjeto,
+                    RouletteDrawn, [](store::BonusPlay& p) { p.won += 1; }, false},
+        DamagedCase{"TheDicePaidWithTwoPicks", bonus::BonusHost::kDados, ScriptDados::kObjeto, DicePaid,
+                    [](store::BonusPlay& p) { p.picks = {0, 1}; }, false},
+        DamagedCase{"TheCauldronInItsCountUpWithAWrongWin", bonus::BonusHost::kCaldeirao, scriptCaldeira::kObjeto,
+                    CauldronCountingUp, [](store::BonusPlay& p) { p.won += 7; }, false},
+        DamagedCase{"ARouletteWithNothingDecidedLeft", bonus::BonusHost::kRoleta, RoletaScript::kObjeto, RouletteDrawn,
+                    [](store::BonusPlay& p) { p = {p.game, p.prizeBefore, p.prizeAfter, {}, true, {}, 0, 0}; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace recovery_test

@@ -1,7 +1,9 @@
 // The real program killed with SIGKILL at chosen moments of a round (MORVANE_KILL_AT: the frame
 // after the one that logged a text, so the store holds exactly that frame), then started again on
 // the same store file: during the spin, during the strawberry pick's count-up, inside the pick
-// after a pick, and during the double-up. After each restart the round ends once on its stored
+// after a pick, during the double-up, and around the pool step (a jackpot between its evaluation
+// and its award or right after it, a round that won less than its bet before its contribution).
+// After each restart the round ends once on its stored
 // outcome, the meters and the money history agree (the self-audit holds), and a further restart
 // finds nothing to resume. The program plays as a cabinet player on "GameClassico"; its draws are
 // its own, so a scenario that needs a given draw (a strawberry pick, a double-up) plays rounds
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include "platform/Prefs.h"
 #include "store/GameHistory.h"
 #include "store/MoneyAudit.h"
+#include "store/MoneyHistory.h"
 #include "support/ProgramRunner.h"
 #include "support/TempFolder.h"
 
@@ -40,6 +44,10 @@ struct StoreView {
   std::vector<GameRound> recent;  // the newest rounds, newest first
   bool any = false;
   int credito = 0, pendente = 0, apostado = 0, premiado = 0;
+  int destrava = 0;                 // the jackpot release order
+  std::string acum1;                // pool 1 as stored
+  double acum2 = 0, acumefect = 0;  // pool 2, and the contributions' share since the last award
+  std::int64_t restored = 0;        // the money history's restored pending prizes
   store::MoneyAuditResult audit;
 };
 
@@ -89,6 +97,11 @@ class RecoveryKill : public ::testing::Test {
     v.pendente = engine::PlayerPrefs::GetInt("premio_pendente", 0);
     v.apostado = engine::PlayerPrefs::GetInt("apostado", 0);
     v.premiado = engine::PlayerPrefs::GetInt("premiado", 0);
+    v.destrava = engine::PlayerPrefs::GetInt("destrava", 0);
+    v.acum1 = engine::PlayerPrefs::GetString("Acum1", "");
+    v.acum2 = std::stod(engine::PlayerPrefs::GetString("Acum2", "700"));
+    v.acumefect = std::stod(engine::PlayerPrefs::GetString("Acumefect", "0"));
+    v.restored = store::MoneyHistory::Sums().restored;
     v.audit = store::MoneyAudit::Check();
     engine::PlayerPrefs::Close();
     return v;
@@ -125,12 +138,15 @@ class RecoveryKill : public ::testing::Test {
   // pick (a session may end first, or cut a round that won more: that round is played out).
   StoreView CutInsideAStrawberryPick(const std::string& killAt) { return CutInside(killAt, 0); }
   // The same for a round whose only bonus is of this kind (0 strawberry … 3 dice).
-  StoreView CutInside(const std::string& killAt, int kind) {
+  // linePrize: the round must have won on its lines too.
+  StoreView CutInside(const std::string& killAt, int kind, bool linePrize = false) {
     StoreView cut;
     for (int attempt = 0; attempt < 8; ++attempt) {
       const ProgramResult r = Run(Player(3000), 3000, killAt);
       cut = Read();
-      if (r.code == -1 && OnlyBonus(cut.newest, kind) && cut.newest.stage == RoundStage::Evaluated) return cut;
+      if (r.code == -1 && OnlyBonus(cut.newest, kind) && cut.newest.stage == RoundStage::Evaluated &&
+          (!linePrize || cut.newest.linePrize > 0))
+        return cut;
       RunClean(Player(60), 60);
     }
     return cut;
@@ -316,6 +332,156 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BonusKill{"TheCauldronInItsCountUp", 1, "Caldeira: ", "Caldeirao retomado"},
                       BonusKill{"TheRouletteBetweenItsStopAndItsPayment", 2, "rodando = false", "Roleta retomada"},
                       BonusKill{"TheDiceAtTheirLanding", 3, "Collision", "Dados retomado"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The roulette and the dice cut in the wait before they open: the restart credits the round's
+// line prize, and the game that opens then multiplies that prize all the same, paying its extra.
+struct WaitKill {
+  const char* name;
+  int kind;            // bonus kind of the round cut
+  const char* killAt;  // the log text of the frame that starts the wait
+};
+
+class MultiplierWaitKill : public RecoveryKill, public ::testing::WithParamInterface<WaitKill> {};
+
+TEST_P(MultiplierWaitKill, TheGameMultipliesTheRoundsPrizeOnce) {
+  const WaitKill c = GetParam();
+  const StoreView cut = CutInside(c.killAt, c.kind, true);
+  ASSERT_TRUE(OnlyBonus(cut.newest, c.kind)) << "no round with only that bonus was cut";
+  ASSERT_TRUE(cut.newest.bonusGames.empty()) << "cut before it opened";
+  const std::int64_t prize = cut.newest.linePrize;
+  ASSERT_GT(prize, 0) << "no such round won on its lines";
+  EXPECT_EQ(cut.pendente, prize);
+
+  // B stops the wheel, N picks a die; what the game adds stays pending (no key starts a round).
+  std::string script;
+  for (double t = 3; t < 12; t += 0.6) script += "at " + std::to_string(t) + " key B\nat " + std::to_string(t + 0.3) + " key N\n";
+  const ProgramResult resumed = RunClean(script, 16);
+  EXPECT_EQ(Count(resumed.err, "JOGO RECUPERADO"), 1) << resumed.err;
+  const StoreView played = Read();
+  ASSERT_EQ(played.newest.id, cut.newest.id);
+  ASSERT_EQ(played.newest.bonusGames.size(), 1u);
+  const store::BonusPlay& done = played.newest.bonusGames.back();
+  ASSERT_EQ(done.state.size(), 3u);
+  EXPECT_FALSE(done.open);
+  EXPECT_EQ(done.state[1], prize) << "the prize the round had, not the emptied pending prize";
+  EXPECT_EQ(done.won, prize * done.state[0]);
+  EXPECT_EQ(done.paid, done.won);
+  EXPECT_EQ(played.pendente, done.won) << "the extra alone is added";
+  EXPECT_EQ(played.credito - cut.credito, prize) << "the line prize restored once";
+  EXPECT_EQ(played.restored - cut.restored, prize);
+  EXPECT_EQ(played.apostado, cut.apostado);
+
+  ExpectNothingLeft();  // the extra is restored in its turn
+  const StoreView after = Read();
+  const GameRound* round = Round(after, cut.newest.id);
+  ASSERT_NE(round, nullptr);
+  EXPECT_EQ(round->stage, RoundStage::Booked);
+  EXPECT_EQ(round->prize, prize + done.won);
+  EXPECT_EQ(after.premiado - cut.premiado, prize + done.won) << "prize × multiplier, once";
+  EXPECT_EQ(after.credito - cut.credito, prize + done.won);
+  EXPECT_EQ(after.restored - cut.restored, prize + done.won) << "the money history holds both restores";
+  EXPECT_TRUE(after.audit.holds) << store::MoneyAudit::Describe(after.audit, "depois");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, MultiplierWaitKill,
+    ::testing::Values(WaitKill{"TheRouletteInTheWaitBeforeItOpens", 2, "Bonus roleta da rodada"},
+                      WaitKill{"TheDiceInTheWaitBeforeTheyOpen", 3, "Bonus dados da rodada"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pool step, after the presentation of a round's wins, each cut at a moment of its own.
+struct PoolKill {
+  const char* name;
+  bool jackpot;        // a four-pumpkin jackpot round (release order 2), else one that won less than its bet
+  const char* killAt;  // the log text of the frame the cut follows
+  bool applied;        // the cut follows the frame of the pool step
+};
+
+class PoolStepKill : public RecoveryKill, public ::testing::WithParamInterface<PoolKill> {
+ protected:
+  static constexpr int kAward = 800;  // pool 1 of 8.49 units pays its 8 whole units × 100
+  // Plays sessions (for a jackpot each with the release order of pool 1) until one is cut at killAt
+  // in a round of the case's kind without bonus games (another round cut there is played out).
+  StoreView CutInAPoolStep(const PoolKill& c) {
+    StoreView cut;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      if (c.jackpot) {
+        engine::PlayerPrefs::Open(storePath);
+        engine::PlayerPrefs::SetInt("destrava", 2);
+        engine::PlayerPrefs::SetString("Acum1", "8.49");
+        engine::PlayerPrefs::SetString("Acum1Ini", "5");
+        engine::PlayerPrefs::Close();
+      }
+      const ProgramResult r = Run(Player(3000), 3000, c.killAt);
+      cut = Read();
+      const GameRound& n = cut.newest;
+      if (r.code == -1 && PlainRound(n, c.jackpot) && n.stage == RoundStage::Evaluated) return cut;
+      RunClean(Player(60), 60);
+    }
+    return cut;
+  }
+  // One cut at the case's moment, the restart, and the checks of both.
+  void CutAndRestart(const PoolKill& c);
+  // No bonus game, and the four-pumpkin flag alone or no flag.
+  static bool PlainRound(const GameRound& r, bool jackpot) {
+    return r.triggers == std::array<int, 4>{} && r.jackpots == std::array<bool, 3>{false, jackpot, false};
+  }
+};
+
+TEST_P(PoolStepKill, TheAwardAndTheContributionAreAppliedOnce) {
+  for (int k = 0; k < Kills(); ++k) {
+    SCOPED_TRACE("cut " + std::to_string(k));
+    CutAndRestart(GetParam());
+    if (HasFatalFailure()) return;
+  }
+}
+
+void PoolStepKill::CutAndRestart(const PoolKill& c) {
+  const StoreView cut = CutInAPoolStep(c);
+  ASSERT_TRUE(PlainRound(cut.newest, c.jackpot)) << "no round of that kind was cut there";
+  ASSERT_EQ(cut.newest.jackpotsApplied, c.applied);
+  ASSERT_EQ(cut.newest.contributionApplied, c.applied);
+  const std::int64_t award = c.jackpot ? kAward : 0;
+  const std::int64_t prize = cut.newest.linePrize + award;
+  EXPECT_EQ(cut.pendente, c.applied ? prize : cut.newest.linePrize) << "the award is pending from its own frame";
+  EXPECT_EQ(cut.destrava, c.jackpot && !c.applied ? 2 : 0);
+
+  // The award made after the restart is pending: the spin key collects it. Anything else pending at
+  // the cut is credited by the restart itself (the key would start a new round).
+  const ProgramResult resumed = RunClean(c.jackpot && !c.applied ? "at 4 key Return\n" : "", 6);
+  EXPECT_EQ(Count(resumed.err, "JOGO RECUPERADO"), c.applied ? 0 : 1) << resumed.err;
+  EXPECT_EQ(Count(resumed.err, "Acumulado 1 pago"), c.jackpot && !c.applied ? 1 : 0) << resumed.err;
+  const StoreView after = Read();
+  const GameRound* round = Round(after, cut.newest.id);
+  ASSERT_NE(round, nullptr);
+  EXPECT_EQ(round->stage, RoundStage::Booked);
+  EXPECT_TRUE(round->jackpotsApplied && round->contributionApplied);
+  EXPECT_EQ(round->jackpotPrize, award);
+  EXPECT_EQ(round->prize, prize);
+  EXPECT_EQ(after.premiado - cut.premiado, prize) << "the line prize and the award once";
+  EXPECT_EQ(after.credito, cut.credito + prize) << "nothing else moved";
+  EXPECT_EQ(after.apostado, cut.apostado);
+  if (c.jackpot) {
+    EXPECT_EQ(after.destrava, 0) << "the release order is used up";
+    EXPECT_EQ(after.acum1, "5") << "the pool starts again from its initial value";
+  } else {
+    const int bet = static_cast<int>(cut.newest.TotalBet());
+    const double fed = c.applied ? 0.0 : (bet - prize) / 1000.0 / 100.0 * 5.0;
+    EXPECT_NEAR(after.acum2, cut.acum2 + fed, 2e-4) << "the first contribution of a run goes to pool 2";
+    EXPECT_DOUBLE_EQ(after.acumefect, cut.acumefect + (c.applied ? 0.0 : bet * 0.05));
+  }
+  EXPECT_TRUE(after.audit.holds) << store::MoneyAudit::Describe(after.audit, "depois");
+  ExpectNothingLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, PoolStepKill,
+    ::testing::Values(PoolKill{"AJackpotBetweenItsEvaluationAndItsAward", true, "acumulado pago apos a apresentacao",
+                               false},
+                      PoolKill{"AJackpotRightAfterItsAward", true, "Acumulado 1 pago", true},
+                      PoolKill{"ALosingRoundBeforeItsContribution", false,
+                               "contribuicao aos acumulados apos a apresentacao", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

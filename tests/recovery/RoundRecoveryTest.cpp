@@ -278,5 +278,92 @@ TEST_F(RoundRecoveryTest, ADoubleUpCutShortNeitherLosesNorDoublesTheRiskedPrize)
   ExpectAuditHolds();
 }
 
+// A round cut short around its pool step (after the presentation of its wins): the pool its
+// jackpot flag names is awarded once and a round that won less than its bet feeds a pool once,
+// whether the cut came in the frame of the evaluation, before the step, or in the frame of the
+// step itself.
+struct PoolCase {
+  const char* name;
+  bool jackpot;       // the round wins the four-pumpkin pool (released by the order "destrava" 2)
+  bool afterTheStep;  // the cut follows the frame of the pool step, else the frame of the evaluation
+};
+
+class PoolStepCutShort : public RoundRecoveryTest, public ::testing::WithParamInterface<PoolCase> {
+ protected:
+  static constexpr int kAward = 800;  // pool 1 of 8.49 units pays its 8 whole units × 100
+  void SetUp() override {
+    RoundRecoveryTest::SetUp();
+    PlayerPrefs::SetString("Acum1", "8.49");
+    PlayerPrefs::SetString("Acum1Ini", "5");
+    PlayerPrefs::SetInt("destrava", 2);
+  }
+  // A round with line wins and no bonus game: with the pool, or one that won less than its bet.
+  bool SeedRound(bool jackpot) {
+    const bool found = SeedWhere([&](const GeneratorNew2& g) {
+      const bool plain = g.nBonus > 0 && g.ctrba + g.ctrbb + g.ctrbc + g.ctrbd == 0 && !g.saiuac1 && !g.saiuac3;
+      return plain && (jackpot ? g.saiuac2 : !g.saiuac2 && g.nBonus < g.aposta * g.linhas);
+    });
+    main->gen->bPagouAcumulado = false;  // the search's release does not count
+    return found;
+  }
+  static std::string Pool(int n) { return PlayerPrefs::GetString("Acum" + std::to_string(n), ""); }
+};
+
+TEST_P(PoolStepCutShort, TheAwardAndTheContributionAreAppliedOnce) {
+  const PoolCase c = GetParam();
+  MainScript& m = Open(kCredit);
+  ASSERT_TRUE(SeedRound(c.jackpot)) << "no seed gives that round";
+  const int bet = m.TotalBet();
+  const float poolBefore = m.acumMed;  // the first contribution of a run goes to pool 2
+  m.Joga();
+  ASSERT_TRUE(Until([] { return GameHistory::InProgress() && Newest().stage == RoundStage::Evaluated; }, 10));
+  if (c.afterTheStep) ASSERT_TRUE(Until([] { return Newest().contributionApplied; }, 10));
+  const GameRound cut = Newest();
+  ASSERT_EQ(cut.jackpots[1], c.jackpot);
+  ASSERT_EQ(cut.jackpotsApplied, c.afterTheStep);
+  ASSERT_EQ(cut.contributionApplied, c.afterTheStep);
+  EXPECT_EQ(Logged("acumulado pago apos a apresentacao"), c.jackpot) << logs.Dump();
+  EXPECT_EQ(Logged("contribuicao aos acumulados apos a apresentacao"), !c.jackpot) << logs.Dump();
+  const std::int64_t award = c.jackpot ? kAward : 0;
+  const std::int64_t prize = cut.linePrize + award;
+
+  MainScript& again = Restart();
+  EXPECT_EQ(Resumes(), c.afterTheStep ? 0 : 1) << "only a round owing its pool step is resumed";
+  Collect();
+  EXPECT_FALSE(GameHistory::InProgress());
+  const GameRound done = Newest();
+  EXPECT_EQ(done.id, cut.id);
+  EXPECT_EQ(done.stage, RoundStage::Booked);
+  EXPECT_TRUE(done.jackpotsApplied && done.contributionApplied);
+  EXPECT_EQ(done.jackpotPrize, award);
+  EXPECT_EQ(done.prize, prize);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + prize);
+  EXPECT_EQ(PlayerPrefs::GetInt("premiado", 0), prize) << "the prize and the award once";
+  EXPECT_EQ(PlayerPrefs::GetInt("destrava", -1), c.jackpot ? 0 : 2) << "the release order is used up by the award";
+  EXPECT_EQ(Pool(1), c.jackpot ? "5" : "8.49");
+  // A round that won less than its bet feeds pool 2 once: 5 % of the shortfall, in money units.
+  const float fed = prize < bet ? static_cast<float>(bet - prize) / 1000.0f / 100.0f * 5.0f : 0.0f;
+  EXPECT_FLOAT_EQ(again.acumMed, poolBefore + fed);
+  EXPECT_EQ(PlayerPrefs::GetString("Acumefect", ""), prize < bet ? "5" : c.jackpot ? "0" : "")
+      << "the contribution's share of the bet, once (an award empties it)";
+  ExpectAuditHolds();
+
+  const std::string pools = Pool(1) + " " + Pool(2) + " " + Pool(3);
+  MainScript& third = Restart();  // a further cut changes nothing
+  Step();
+  EXPECT_EQ(Resumes(), c.afterTheStep ? 0 : 1);
+  EXPECT_EQ(Pool(1) + " " + Pool(2) + " " + Pool(3), pools);
+  EXPECT_EQ(third.premio, 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("credito", 0), kCredit - bet + prize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, PoolStepCutShort,
+    ::testing::Values(PoolCase{"AJackpotCutBetweenItsEvaluationAndItsAward", true, false},
+                      PoolCase{"AJackpotCutRightAfterItsAward", true, true},
+                      PoolCase{"ALosingRoundCutBeforeItsContribution", false, false},
+                      PoolCase{"ALosingRoundCutRightAfterItsContribution", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace recovery_test

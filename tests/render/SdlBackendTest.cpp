@@ -13,6 +13,7 @@
 
 #include "platform/Backend.h"
 #include "platform/ImageFile.h"
+#include "support/WindowFixture.h"
 
 namespace engine {
 namespace {
@@ -57,31 +58,9 @@ Found Scan(const Image& img, Rect r, Pred pred) {
 
 bool Lit(Color c) { return std::max({c.r, c.g, c.b}) > 0.5f; }
 
-class SdlBackendTest : public ::testing::Test {
+class SdlBackendTest : public testing_support::WindowTest {
  protected:
-  void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display (set DISPLAY, e.g. under Xvfb)";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    backend_ = MakeSdlBackend();
-    ASSERT_TRUE(backend_->Open({}));
-    // One file per process: several test runs may share the temporary folder.
-    shot_ = fs::temp_directory_path() / ("morvane-sdl-backend-test-" + std::to_string(::getpid()) + ".png");
-  }
-  void TearDown() override {
-    if (backend_) backend_->Close();
-    std::error_code ec;
-    fs::remove(shot_, ec);
-  }
-  Image Screenshot() {
-    EXPECT_TRUE(backend_->SaveScreenshot(shot_.string()));
-    auto img = ReadImageFile(shot_.string());
-    EXPECT_TRUE(img.has_value());
-    return img.value_or(Image{});
-  }
-
-  std::unique_ptr<Backend> backend_;
-  fs::path shot_;
+  SdlBackendTest() : WindowTest("morvane-sdl-backend-test") {}
 };
 
 TEST_F(SdlBackendTest, DrawsTexturesRectsLinesAndTextInLayerOrder) {

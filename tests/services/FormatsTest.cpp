@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/Formats.h"
 
@@ -50,6 +52,86 @@ TEST(Cultures, NamesAreNormalisedAndUnknownLanguagesFallBack) {
   EXPECT_TRUE(engine::IsKnownCulture("PT-BR"));
   EXPECT_TRUE(engine::IsKnownCulture("es-ES"));
   EXPECT_FALSE(engine::IsKnownCulture("xx-YY"));
+}
+
+// Every spelling of pt-BR the settings or a server may send: each letter in either case, "-" or
+// "_", surrounding blanks.
+std::vector<std::string> SpellingsOfBrazilianPortuguese() {
+  std::vector<std::string> out;
+  for (int letters = 0; letters < 16; ++letters) {
+    std::string name = "pt-br";
+    for (int i = 0; i < 4; ++i) {
+      char& ch = name[i < 2 ? i : i + 1];
+      if (letters & (1 << i)) ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    for (char separator : {'-', '_'}) {
+      name[2] = separator;
+      for (const char* blank : {"", " ", "\t", " \r\n"}) out.push_back(blank + name + blank);
+    }
+  }
+  return out;
+}
+
+TEST(FormatCache, EverySpellingOfACultureSharesOneEntry) {
+  ASSERT_EQ(FormatCurrency(1234.5, "pt-BR"), "R$ 1.234,50");
+  const size_t kept = engine::KeptCultureCount();
+  const std::vector<std::string> spellings = SpellingsOfBrazilianPortuguese();
+  ASSERT_EQ(spellings.size(), 128u);
+  for (const std::string& culture : spellings) {
+    EXPECT_EQ(FormatCurrency(1234.5, culture), "R$ 1.234,50") << culture;
+    EXPECT_EQ(engine::FormatNumber(1234.5, culture, 2), "1.234,50") << culture;
+    EXPECT_EQ(engine::FormatGeneral(0.5, culture, 7), "0,5") << culture;
+    EXPECT_EQ(engine::ParseNumber("1.234,5", culture), 1234.5) << culture;
+  }
+  // Texts too long to remember are resolved each time, to the same entry.
+  for (size_t blanks : {60, 200, 5000}) {
+    const std::string culture = "PT_br" + std::string(blanks, ' ');
+    EXPECT_EQ(FormatCurrency(1234.5, culture), "R$ 1.234,50") << blanks;
+    EXPECT_EQ(engine::ParseNumber("1.234,5", culture), 1234.5) << blanks;
+  }
+  EXPECT_EQ(engine::KeptCultureCount(), kept);
+  // Unknown languages fall back to en-US and share its entry too.
+  ASSERT_EQ(FormatCurrency(2, "en-US"), "$2.00");
+  const size_t withEnglish = engine::KeptCultureCount();
+  for (const char* culture : {"xx-YY", "zz", "QQ_qq", "  xx-yy "}) {
+    EXPECT_EQ(FormatCurrency(2, culture), "$2.00") << culture;
+  }
+  EXPECT_EQ(engine::KeptCultureCount(), withEnglish);
+}
+
+TEST(FormatCache, StaysBoundedUnderManyDistinctCulturesAndStillFormats) {
+  // Variants are distinct locales to ICU ("pt_BR_1000") with pt-BR's formats: a flood of them
+  // must neither grow the cache without end nor change a text, and the cultures pushed out are
+  // made again when asked for.
+  for (int variant = 1000; variant < 1300; ++variant) {
+    std::string culture = "pt-BR-" + std::to_string(variant);
+    ASSERT_EQ(FormatCurrency(1234.5, culture), "R$ 1.234,50") << culture;
+    ASSERT_LE(engine::KeptCultureCount(), 16u) << culture;
+  }
+  EXPECT_EQ(engine::KeptCultureCount(), 16u);
+  // More cultures than are kept, asked for in turn: each is remembered as spelled but its formats
+  // were pushed out since, and are made again.
+  for (int round = 0; round < 3; ++round) {
+    for (int variant = 2000; variant < 2020; ++variant) {
+      std::string culture = "de-DE-" + std::to_string(variant);
+      ASSERT_EQ(FormatCurrency(1234.5, culture), "1.234,50 €") << culture;
+      ASSERT_EQ(engine::ParseNumber("1.234,5", culture), 1234.5) << culture;
+    }
+  }
+  struct Case {
+    const char* culture;
+    const char* money;
+    const char* number;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (Case c : {Case{"en-US", "$1,234.50", "1,234.50"}, Case{"de-DE", "1.234,50 €", "1.234,50"},
+                   Case{"fr-FR", "1 234,50 €", "1 234,50"}, Case{"PT-BR", "R$ 1.234,50", "1.234,50"}}) {
+      EXPECT_EQ(FormatCurrency(1234.5, c.culture), c.money) << c.culture;
+      EXPECT_EQ(engine::FormatNumber(1234.5, c.culture, 2), c.number) << c.culture;
+      EXPECT_EQ(engine::ParseNumber(c.number, c.culture), 1234.5) << c.culture;
+    }
+  }
+  EXPECT_LE(engine::KeptCultureCount(), 16u);
 }
 
 TEST(CultureForCountry, PayOutCultureOfEachCountry) {

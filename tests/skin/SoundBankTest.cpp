@@ -5,6 +5,7 @@
 
 #include "Skin/SoundBank.h"
 #include "SkinFixture.h"
+#include "platform/Resources.h"
 #include "platform/Synth.h"
 
 namespace {
@@ -67,6 +68,28 @@ TEST_F(SoundBankTest, UnknownNamesAreRefusedWithAnError) {
   EXPECT_EQ(SoundBank::Clip("trovao"), nullptr);
   EXPECT_TRUE(Logged("Unknown sound \"trovao\""));
   EXPECT_EQ(SoundBank::Clip(SoundBank::ReelStop(5)), nullptr) << "there are five reels";
+}
+
+TEST_F(SoundBankTest, PreparedSoundsAreTheRecipesAndClipsAfterAResetAreNotSynthesizedAgain) {
+  SoundBank::Prepare();
+  SoundBank::Prepare();  // a second call starts nothing more
+  engine::Resources::Clear();  // an engine reset forgets every clip
+  // The first pass may make a name the worker has not reached yet itself; the second, after the
+  // reset, finds every sound made.
+  int before = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) before = SoundBank::SynthesizedInPlace(), engine::Resources::Clear();
+    for (const std::string& name : AllNames()) {
+      SCOPED_TRACE(name);
+      const engine::AudioClipPtr clip = SoundBank::Clip(name);
+      ASSERT_TRUE(clip);
+      EXPECT_EQ(clip->name, name);
+      EXPECT_NEAR(clip->length, static_cast<double>(SoundBank::Samples(name).size()) / engine::synth::kSampleRate, 1e-9)
+          << "the worker's samples are the recipe's";
+    }
+  }
+  EXPECT_EQ(SoundBank::SynthesizedInPlace(), before) << "a clip was synthesized again after the reset";
+  EXPECT_EQ(SoundBank::Clip("no_such_sound"), nullptr);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"EvalBetOf0", "eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 0", "--bet"},
         BadInput{"EvalBetOf41", "eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --bet 41", "--bet"},
         BadInput{"EvalOn31Lines", "eval --grid \"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\" --lines 31", "--lines"},
+        BadInput{"UnknownVectorPath", "run --bands easy --spins 1000 --simd sse9", "--simd"},
         BadInput{"ParOn0Lines", "par --lines 0", "--lines"},
         BadInput{"ParOfUnknownBands", "par --bands medium", "--bands"},
         BadInput{"RunOf0Spins", "run --spins 0", "--spins"}, BadInput{"RunWithABetInWords", "run --bet two", "--bet"},
@@ -332,6 +333,42 @@ TEST_F(SlotSim, ParAndEvalGiveTheExactResultsTheyAlwaysGave) {
   ASSERT_EQ(e["premios"].size(), 1u);
   EXPECT_EQ(e["premios"][0]["linha"], 1);
 }
+
+// ---- The wide-vector path ---------------------------------------------------------------------
+
+struct WideReport {
+  const char* name;
+  const char* args;  // of a fixed-band run
+};
+
+class SlotSimWideReport : public SlotSim, public ::testing::WithParamInterface<WideReport> {};
+
+// The report without the figures of the run's speed and the path it took.
+Json WithoutSpeed(Json j) {
+  for (const char* key : {"seconds", "spins_per_second", "simd"}) j.erase(key);
+  return j;
+}
+
+// Where the CPU has AVX2, `--simd auto` takes the wide path, which gives the scalar path's report.
+TEST_P(SlotSimWideReport, IsTheReportOfTheScalarPath) {
+  const std::string args = std::string(GetParam().args) + " --quiet";
+  const Json scalar = RunJson(args + " --simd off");
+  EXPECT_EQ(scalar["simd"], "off");
+  if (Run(args + " --simd avx2").code == 2) GTEST_SKIP() << "this CPU has no AVX2";
+  const Json wide = RunJson(args + " --simd auto");
+  EXPECT_EQ(wide["simd"], "avx2");
+  EXPECT_EQ(WithoutSpeed(wide), WithoutSpeed(scalar));
+  EXPECT_EQ(WithoutSpeed(RunJson(args + " --simd avx2")), WithoutSpeed(scalar));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlotSim, SlotSimWideReport,
+    ::testing::Values(WideReport{"EasySeed17TwoThreads", "run --bands easy --spins 600000 --seed 17 --threads 2"},
+                      WideReport{"EasySeed3FiveThreads", "run --bands easy --spins 500001 --seed 3 --threads 5"},
+                      WideReport{"HardQualifyingSeed5", "run --bands hard --spins 400000 --seed 5 --bet 2"},
+                      WideReport{"HardNineLinesSeed11ThreeThreads",
+                                 "run --bands hard --spins 300007 --seed 11 --threads 3 --bet 4 --lines 9"}),
+    testing_support::CaseName());
 
 // ---- The whole machine -----------------------------------------------------------------------
 

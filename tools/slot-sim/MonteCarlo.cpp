@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Progress.h"
+#include "WideSpins.h"
 #include "infrastructure/base/RandomSource.h"
 #include "generator/SpinKernel.h"
 
@@ -36,6 +37,14 @@ RunCounts Work(const RunOptions& o, RandomSource rng, long long spins, Progress&
   return c;
 }
 
+// One worker's share on the path the options ask for.
+RunCounts WorkOnPath(const RunOptions& o, const RandomSource& rng, long long spins,
+                     Progress& progress) {
+  if (!o.wide) return Work(o, rng, spins, progress);
+  LaneWords words(rng);
+  return PlayWide(o, words, spins, progress);
+}
+
 }  // namespace
 
 RunResult RunFixedBands(const RunOptions& options) {
@@ -44,13 +53,16 @@ RunResult RunFixedBands(const RunOptions& options) {
   const int threads = options.threads < 1 ? 1 : options.threads;
   std::vector<RunCounts> counts(static_cast<size_t>(threads));
   Progress progress(options.spins, options.progress);
+  // The shared tables are built before the clock starts, not by a worker while the others wait.
+  slotmath::SpinKernel::Get();
+  if (options.wide) PrepareWide();
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> workers;
   RandomSource stream(options.seed);
   for (int i = 0; i < threads; ++i) {
     const long long share = options.spins / threads + (i < options.spins % threads ? 1 : 0);
     workers.emplace_back([&, i, share, rng = stream] {
-      counts[static_cast<size_t>(i)] = Work(options, rng, share, progress);
+      counts[static_cast<size_t>(i)] = WorkOnPath(options, rng, share, progress);
     });
     stream.Jump();
   }

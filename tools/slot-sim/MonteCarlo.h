@@ -1,6 +1,6 @@
 // Monte Carlo over a fixed band set: every spin drawn and evaluated by the game's spin kernel
 // (with the redraw of jackpot combinations on qualifying bets), split over worker threads with
-// non-overlapping random streams.
+// non-overlapping random streams, on the scalar or the wide-vector path (WideSpins.h).
 #pragma once
 #include <cstdint>
 
@@ -18,6 +18,7 @@ struct RunOptions {
   std::uint64_t seed = 0;
   int threads = 1;
   bool progress = true;  // progress bar on standard error for long runs
+  bool wide = false;     // the AVX2 path (only where WideAvailable()); the same counts
 };
 
 // What came out.
@@ -28,7 +29,7 @@ struct RunResult {
 };
 
 // Runs the spins. Worker i draws from the stream of `seed` jumped i times, so a seed and a
-// thread count give the same result on every run.
+// thread count give the same result on every run, on either path.
 RunResult RunFixedBands(const RunOptions& options);
 
 }  // namespace slotsim

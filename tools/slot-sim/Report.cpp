@@ -161,15 +161,16 @@ void PrintPar(const ParResult& r, bool json, std::FILE* out) {
 void PrintRun(const RunResult& r, bool json, std::FILE* out) {
   const RunOptions& o = r.options;
   if (json) {
-    Json j{{"mode", slotmath::BandSetName(o.bands)}, {"seed", o.seed}, {"threads", o.threads}};
+    Json j{{"mode", slotmath::BandSetName(o.bands)}, {"seed", o.seed}, {"threads", o.threads},
+           {"simd", o.wide ? "avx2" : "off"}};
     j.update(RunJson(r.counts, o.bet, o.lines, r.seconds));
     Emit(j, out);
     return;
   }
   const Interval ci = RtpInterval(r.counts, o.bet * o.lines);
-  std::fprintf(out, "bands %s, %d credit(s) per line, %d line(s), seed %llu, %d thread(s)\n",
+  std::fprintf(out, "bands %s, %d credit(s) per line, %d line(s), seed %llu, %d thread(s)%s\n",
                slotmath::BandSetName(o.bands).data(), o.bet, o.lines,
-               static_cast<unsigned long long>(o.seed), o.threads);
+               static_cast<unsigned long long>(o.seed), o.threads, o.wide ? ", AVX2" : "");
   std::fprintf(out, "spins %lld in %.3f s (%.2fM spins/s)\n", r.counts.spins, r.seconds,
                r.seconds > 0 ? r.counts.spins / r.seconds / 1e6 : 0.0);
   std::fprintf(out, "return to player %.8f  95%% CI [%.8f, %.8f]\n", Rtp(r.counts, o.bet * o.lines),

@@ -17,6 +17,7 @@
 #include "ParCalculator.h"
 #include "RngCommand.h"
 #include "Report.h"
+#include "WideSpins.h"
 #include "infrastructure/base/RandomSource.h"
 #include "platform/Log.h"
 
@@ -78,11 +79,15 @@ struct RunArgs {
   bool quiet = false;
   std::string bonusGames = "on";
   long long releaseEvery = 0;
+  std::string simd = "auto";
 };
 
 int RunRun(const RunArgs& a, const Common& c) {
   const std::uint64_t seed = a.seedGiven ? a.seed : RandomSource::EntropySeed();
   if (a.bands == "balanced") {
+    if (a.simd == "avx2") {
+      std::fprintf(stderr, "slot-sim run: note: balanced mode plays the game's own scalar spin\n");
+    }
     if (a.threads != 1) {
       std::fprintf(stderr,
                    "slot-sim run: note: balanced mode simulates one machine on one thread\n");
@@ -92,7 +97,12 @@ int RunRun(const RunArgs& a, const Common& c) {
     slotsim::PrintBalanced(slotsim::RunBalanced(o), c.json);
     return 0;
   }
-  slotsim::RunOptions o{a.spins, kBandSets.at(a.bands), c.bet, c.lines, seed, a.threads, !a.quiet};
+  if (a.simd == "avx2" && !slotsim::WideAvailable()) {
+    std::fprintf(stderr, "slot-sim run: this CPU has no AVX2; use --simd auto or off\n");
+    return kBadInput;
+  }
+  const bool wide = a.simd != "off" && slotsim::WideAvailable();
+  slotsim::RunOptions o{a.spins, kBandSets.at(a.bands), c.bet, c.lines, seed, a.threads, !a.quiet, wide};
   slotsim::PrintRun(slotsim::RunFixedBands(o), c.json);
   return 0;
 }
@@ -143,6 +153,10 @@ int main(int argc, char** argv) {
   run->add_option("--release-every", runArgs.releaseEvery,
                   "Balanced mode: rounds between the operator's jackpot release orders (0: none)")
       ->check(CLI::Range(0LL, 1LL << 50));
+  run->add_option("--simd", runArgs.simd,
+                  "Fixed bands: auto (AVX2 where the CPU has it), avx2 or off (scalar); the same"
+                  " results on every path")
+      ->check(CLI::IsMember({"auto", "avx2", "off"}));
   run->add_flag("--quiet", runArgs.quiet, "No progress bar");
   AddCommon(run, runCommon);
   slotsim::AddRngCommand(app);  // rng --raw: the random source for outside suites

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Synth.h"
+#include "bonus/common/BancoDeSons.h"
 
 namespace ArteBonus {
 
@@ -32,10 +32,6 @@ std::vector<engine::SpritePtr> Quadros(const char* folha, std::string_view prefi
   return out;
 }
 
-engine::AudioClipPtr Som(std::string_view receita) {
-  if (auto clip = engine::Resources::FindClip(receita)) return clip;
-  return engine::Resources::CreateClip(std::string(receita), engine::synth::SynthRecipe(receita),
-                                       engine::synth::kSampleRate);
-}
+engine::AudioClipPtr Som(std::string_view receita) { return BancoDeSons::Clip(receita); }
 
 }  // namespace ArteBonus

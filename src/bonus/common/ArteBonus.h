@@ -20,7 +20,8 @@ std::vector<engine::SpritePtr> Quadros(const char* folha, std::string_view prefi
                                        engine::Vec2 tamanho);
 // A missing placeholder picture of the sheet folha, so named, of the given natural size.
 engine::SpritePtr Placeholder(const char* folha, std::string_view nome, engine::Vec2 tamanho);
-// The clip of one of the synthesizer's recipes ("double_win", "coin_tick", "cauldron", ...).
+// The clip of one of the bonus screens' sounds ("double_win", "coin_tick", "cauldron", ...), from
+// the sound bank (BancoDeSons), which synthesizes them once per run off the frame loop.
 engine::AudioClipPtr Som(std::string_view receita);
 
 }  // namespace ArteBonus

@@ -71,6 +71,10 @@ class BonusHost {
   };
   // The screen in front has decided or paid more (state and picks as above); recorded at once.
   virtual void BonusProgress(const BonusState& progress) { (void)progress; }
+  // The prize a multiplier game (the roulette, the dice) multiplies: the pending prize, or in a
+  // round resumed after a power cut, whose prize so far the start-up's restore has moved into the
+  // credit, the prize the round had when that game came due.
+  virtual int PremioAMultiplicar() const { return GetPremio(); }
   // The recorded state a bonus game of this kind opens at, once, when the round it belongs to was
   // cut short in it; nullopt: it starts afresh.
   virtual std::optional<BonusState> TakeResumedBonus(int kind) {

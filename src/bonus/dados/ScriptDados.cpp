@@ -8,6 +8,7 @@
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/dados/DadosNum.h"
 #include "bonus/common/BonusHost.h"
+#include "bonus/common/BonusRecovery.h"
 #include "bonus/common/MultiplicadorRecovery.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -28,7 +29,8 @@ void ScriptDados::Start() {
   engine::Application::SetTargetFrameRate(kFrameRate);
   main = bonus::Controlador("ScriptDados");  // without it the prize is 0
   dbase = bonus::Base(ownDb_);
-  dPremio = main ? main->GetPremio() : 0;
+  premioEntrada_ = main ? main->PremioAMultiplicar() : 0;
+  dPremio = premioEntrada_;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   ShowPremio();
   FindDados();
@@ -41,8 +43,7 @@ void ScriptDados::Start() {
 bool ScriptDados::Retoma() {
   std::optional<bonus::BonusHost::BonusState> s = main ? main->TakeResumedBonus(bonus::BonusHost::kDados) : std::nullopt;
   if (!s) return false;
-  if (!MultiplicadorRecovery::Valida(*s, DadosSorteio::kFaces - 1) || s->picks.size() > 1 ||
-      (!s->picks.empty() && (s->picks[0] < 0 || s->picks[0] >= kDados))) {
+  if (!BonusRecovery::Valida(bonus::BonusHost::kDados, *s)) {
     engine::Debug::LogError("Dados: estado gravado invalido; o jogo comeca de novo");
     return false;
   }
@@ -70,12 +71,11 @@ void ScriptDados::FindDados() {
 }
 
 int ScriptDados::NumDado() {
-  const int premio = main ? main->GetPremio() : 0;
+  const int premio = premioEntrada_;
   const int totalBet = main ? main->GetApBet() * main->GetLineBet() : 0;
   Database* db = dbase;
   const bool abaixo = db->DownDificult(0);
   const int r = sorteio.NumDado(totalBet, abaixo, [db](int bonus) { return db->Sobra(bonus); }, premio);
-  premioEntrada_ = premio;
   dPremio = premio * (r + 1);
   return r;
 }

@@ -109,7 +109,7 @@ class ScriptDados : public engine::Component {
   void Reporta(bool pago);
   // Die d falls; registra: it is the player's pick (recorded).
   void Escolhe(int d, bool registra);
-  int premioEntrada_ = 0;  // the pending prize the face multiplies (credits)
+  int premioEntrada_ = 0;  // the prize the face multiplies (the host's PremioAMultiplicar; credits)
   bool pago_ = false;      // the face's extra is in the pending prize
   void FindDados();
   engine::Rigidbody2D* Corpo(int d) const;

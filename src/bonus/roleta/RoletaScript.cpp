@@ -25,7 +25,7 @@ void RoletaScript::Start() {
     if (RoletaCtrl* ctrl = engine::GameObject::FindObjectOfType<RoletaCtrl>()) roleta = ctrl->gameObject();
   engine::Application::SetTargetFrameRate(kFrameRate);
   rodando = true;
-  premio = main ? main->GetPremio() : 0;
+  premio = main ? main->PremioAMultiplicar() : 0;
   if (txtPremio && !contador) contador = txtPremio->gameObject()->GetComponent<ContadorPremio>();
   if (seedSource) sorteio.SetSeedSource(seedSource);
   if (!Retoma()) {

@@ -41,7 +41,8 @@ class RoletaScript : public engine::Component {
   Database* dbase = nullptr;
   // The result prize: premio × (nextInt + 1) (credits; 0 once paid).
   int rBonus = 0;
-  // The pending prize on entry; after the stop, the result (credits).
+  // The prize it multiplies (the host's PremioAMultiplicar on entry); after the stop, the result
+  // (credits).
   int premio = 0;
   // Drawn sector index (0 = multiplier 1); 99 until drawn.
   int nextInt = kNaoSorteado;

@@ -72,14 +72,20 @@ engine::Mat2D DrawLine::StrokeMatrix(engine::Vec2 a, engine::Vec2 b, float width
 }
 
 void DrawLine::Create(engine::Vec2 a, engine::Vec2 b, engine::Color color, float width) {
-  const engine::Mat2D savedMatrix = engine::GUI::matrix();
-  const engine::Color savedColor = engine::GUI::color();
+  CreateWithMatrix(a, StrokeMatrix(a, b, width), color);
+}
+
+void DrawLine::CreateWithMatrix(engine::Vec2 a, const engine::Mat2D& stroke, engine::Color color) {
+  engine::Mat2D& matrix = engine::GUI::matrix();  // the pass's state, for the whole call
+  engine::Color& current = engine::GUI::color();
+  const engine::Mat2D savedMatrix = matrix;
+  const engine::Color savedColor = current;
   const engine::TextureId tex = LineTex();
-  engine::GUI::color() = color;
-  engine::GUI::matrix() = savedMatrix * StrokeMatrix(a, b, width);
+  current = color;
+  matrix = savedMatrix * stroke;
   engine::GUI::DrawTexture(engine::Rect{a.x, a.y, 1, 1}, tex);
-  engine::GUI::matrix() = savedMatrix;
-  engine::GUI::color() = savedColor;
+  matrix = savedMatrix;
+  current = savedColor;
 }
 
 void DrawLine::Create(engine::Vec2 a, engine::Vec2 b, float width) { Create(a, b, engine::GUI::color(), width); }

@@ -24,6 +24,8 @@ class DrawLine {
   static void Create(engine::Vec2 pointA, engine::Vec2 pointB, float width);
   // The primitive itself: saves the pass's matrix and colour, draws, restores them.
   static void Create(engine::Vec2 pointA, engine::Vec2 pointB, engine::Color color, float width);
+  // The same with the stroke's StrokeMatrix(pointA, pointB, width) made beforehand.
+  static void CreateWithMatrix(engine::Vec2 pointA, const engine::Mat2D& stroke, engine::Color color);
 
   // Angle of the stroke in degrees: 0 for a length below 1e-15, else the angle between pointB -
   // pointA and the x axis (0 ... 180), negated when pointB lies above pointA.

@@ -1,7 +1,9 @@
 // The texts of the game screen: lookup, theme tint and per-frame values.
 #include "game/lines/GameTexts.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,10 +17,6 @@ namespace {
 engine::Text* FindText(const char* name) {
   engine::GameObject* o = engine::GameObject::FindIncludingInactive(name);
   return o ? o->GetComponent<engine::Text>() : nullptr;
-}
-
-void SetText(engine::Text* t, std::string value) {
-  if (t) t->text = std::move(value);
 }
 
 void Tint(engine::Text* t, engine::Color c) {
@@ -50,20 +48,36 @@ void GameTexts::InitRolos(const std::string& themeName) {
   }
 }
 
+template <class Make>
+void GameTexts::Show(engine::Text* t, Slot slot, double value, Make make) const {
+  if (!t) return;
+  Shown& s = shown_[slot];
+  // Bit for bit: 0 and -0 make different pool texts.
+  if (s.set && std::bit_cast<std::uint64_t>(s.value) == std::bit_cast<std::uint64_t>(value) && t->text == s.text)
+    return;
+  s.text = make();
+  s.value = value;
+  s.set = true;
+  t->text = s.text;
+  ++made_;
+}
+
 void GameTexts::drawTexts(const Values& v) const {
-  SetText(textCredito, NumberText(v.credito));
-  SetText(textAposta2, std::to_string(v.apBet));
-  SetText(textAposta, std::to_string(v.lineBet * v.apBet));
-  SetText(textPremio, std::to_string(v.premio));
-  SetText(textAcum[0], PoolText(v.acumMin));
-  SetText(textAcum[1], PoolText(v.acumMed));
-  SetText(textAcum[2], PoolText(v.acumMax));
-  SetText(txtLinha, std::to_string(v.lineBet));
+  const auto whole = [](long long n) { return [n] { return std::to_string(n); }; };
+  Show(textCredito, kCredito, v.credito, [&] { return NumberText(v.credito); });
+  Show(textAposta2, kAposta2, v.apBet, whole(v.apBet));
+  const int total = v.lineBet * v.apBet;
+  Show(textAposta, kAposta, total, whole(total));
+  Show(textPremio, kPremio, v.premio, whole(v.premio));
+  Show(textAcum[0], kAcum1, v.acumMin, [&] { return PoolText(v.acumMin); });
+  Show(textAcum[1], kAcum2, v.acumMed, [&] { return PoolText(v.acumMed); });
+  Show(textAcum[2], kAcum3, v.acumMax, [&] { return PoolText(v.acumMax); });
+  Show(txtLinha, kLinha, v.lineBet, whole(v.lineBet));
 }
 
 void GameTexts::DrawFrame(const Values& v) const {
   drawTexts(v);
-  SetText(textPago, "PAGO: " + std::to_string(v.pago));
+  Show(textPago, kPago, v.pago, [&] { return "PAGO: " + std::to_string(v.pago); });
   if (autoIndicator && autoIndicator->activeSelf() != v.jogaAuto) autoIndicator->SetActive(v.jogaAuto);
 }
 

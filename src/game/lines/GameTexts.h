@@ -1,7 +1,9 @@
 // The texts of the game screen: found on the first frame ("TextPago", "TextPremio", "TextCredito",
 // "TextAposta", "TextAposta2", "TextAcum_1" ... "TextAcum_3", and the autoplay indicator "auto",
-// hidden at once), tinted by the theme, and rewritten every frame from the controller's values.
+// hidden at once), tinted by the theme, and rewritten from the controller's values every frame
+// where a value changed (or where something else wrote over the text).
 #pragma once
+#include <array>
 #include <string>
 
 namespace engine {
@@ -38,6 +40,8 @@ class GameTexts {
   void InitRolos(const std::string& themeName);
   // The per-frame texts: credit, bet per line, total bet, prize, pools, line count.
   void drawTexts(const Values& v) const;
+  // How many texts were made and set since the start (a text whose value did not change is not).
+  long long textsMade() const { return made_; }
   // Step 1 of the line-drawing pass: drawTexts, "PAGO: " + pago, the autoplay indicator shown
   // exactly while autoplay is on.
   void DrawFrame(const Values& v) const;
@@ -47,4 +51,19 @@ class GameTexts {
   static std::string NumberText(double value);
   // A pool with two decimals and a comma as the decimal mark (12.5 -> "12,50").
   static std::string PoolText(double value);
+
+ private:
+  // A text element's last value and the text made from it.
+  struct Shown {
+    bool set = false;
+    double value = 0;
+    std::string text;
+  };
+  enum Slot { kCredito, kAposta2, kAposta, kPremio, kAcum1, kAcum2, kAcum3, kLinha, kPago, kSlots };
+  // Sets the element to make(value) unless it still shows the text made from this same value.
+  template <class Make>
+  void Show(engine::Text* t, Slot slot, double value, Make make) const;
+
+  mutable std::array<Shown, kSlots> shown_{};
+  mutable long long made_ = 0;
 };

@@ -43,12 +43,21 @@ std::vector<Stroke> Strokes(LineSet set, int linha) {
 
 namespace {
 
-// The strokes of every line of both sets, expanded once.
-const std::vector<Stroke>& CachedStrokes(LineSet set, int linha) {
-  using Table = std::array<std::vector<Stroke>, kLines>;
+// A stroke ready for drawing: its matrix made once.
+struct PreparedStroke {
+  engine::Vec2 a;
+  engine::Mat2D matrix;
+  engine::Color color;
+};
+
+// The strokes of every line of both sets, expanded and turned into matrices once: a lit line
+// costs its draw commands only.
+const std::vector<PreparedStroke>& PreparedStrokes(LineSet set, int linha) {
+  using Table = std::array<std::vector<PreparedStroke>, kLines>;
   static const auto build = [](LineSet s) {
     Table t;
-    for (int l = 0; l < kLines; ++l) t[l] = Strokes(s, l);
+    for (int l = 0; l < kLines; ++l)
+      for (const Stroke& k : Strokes(s, l)) t[l].push_back({k.a, DrawLine::StrokeMatrix(k.a, k.b, k.width), k.color});
     return t;
   };
   static const Table standard = build(LineSet::Standard);
@@ -63,7 +72,7 @@ int DrawLines(LineSet set, const LineFlags& linhas, bool dontDrawLine) {
   int drawn = 0;
   for (int l = 0; l < kLines; ++l) {
     if (!linhas[l]) continue;
-    for (const Stroke& s : CachedStrokes(set, l)) DrawLine::Create(s.a, s.b, s.color, s.width);
+    for (const PreparedStroke& s : PreparedStrokes(set, l)) DrawLine::CreateWithMatrix(s.a, s.matrix, s.color);
     ++drawn;
   }
   return drawn;

@@ -79,6 +79,15 @@ class RandomSource {
   // Advances the state by 2^128 draws (for non-overlapping parallel streams).
   void Jump();
 
+  // The four words of the generator and the spare word still to be used: what code that makes
+  // the same stream of words on its own starts from (slot-sim's wide path).
+  struct State {
+    std::uint64_t s[4];
+    std::uint32_t spare;
+    bool spareLeft;
+  };
+  State GetState() const { return {{s_[0], s_[1], s_[2], s_[3]}, spare_, spareLeft_}; }
+
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 

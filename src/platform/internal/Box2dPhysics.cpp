@@ -355,6 +355,16 @@ void SyncOut(BodyRecord& rec) {
   rec.lastRotation = Physics2D::WorldRotation(o);
 }
 
+// Whether a step can change anything: only an awake body that is not static moves or touches
+// (contacts between static bodies are never made, and a sleeping body's contacts wait for it to
+// wake). Box2D 2.4 times every phase of a step with the system clock, and has no switch for it,
+// so a world where nothing can move is not stepped at all.
+bool AnythingMoves(const b2World& world) {
+  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) return true;
+  return false;
+}
+
 // ---- Delivery -----------------------------------------------------------------------------------
 
 void Send(GameObject* to, GameObject* other, const ContactEvent& e) {
@@ -405,9 +415,10 @@ void Physics2D::SetGravity(Vec2 g) {
 
 void Physics2D::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
+  if (S().bodies.empty() && !S().world) return;  // no world is made for a scene without bodies
   b2World& world = World();
   for (auto& rec : S().bodies) SyncIn(*rec);
-  world.Step(dt, kVelocityIterations, kPositionIterations);
+  if (AnythingMoves(world)) world.Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& rec : S().bodies) SyncOut(*rec);
   Deliver();
 }

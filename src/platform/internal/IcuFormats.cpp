@@ -1,6 +1,8 @@
 // Number and money texts on ICU: each culture's formatters and marks made once, when the culture
 // is first asked for, and kept under a mutex; the round-trip double texts use std::to_chars and
-// std::from_chars.
+// std::from_chars. Culture texts come from outside (settings, server answers), so the cache is
+// bounded: the formats are kept by the locale ICU resolves (every spelling of a culture shares
+// them), and both the spellings seen and the locales kept are capped.
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cmath>
 #include <map>
@@ -21,19 +24,41 @@
 namespace engine {
 namespace {
 
+// At most this many locales' formats are kept; the least recently used one makes room. A machine
+// uses one or two cultures, so a full cache means odd culture texts from outside.
+constexpr size_t kMaxCultures = 16;
+// At most this many culture texts are remembered with their locale; when full they are forgotten
+// together (resolving one again is cheap next to making its formatters).
+constexpr size_t kMaxSpellings = 64;
+// A culture text longer than this is resolved on every use instead of being remembered.
+constexpr size_t kMaxSpellingLength = 64;
+
 // Everything the texts of one culture need. Making formatters and number-symbol objects is
-// costly, so they are made once per culture name and never again.
+// costly, so they are made once per locale and kept while the locale is in use.
 struct CultureFormats {
   std::unique_ptr<icu::NumberFormat> currency;  // never reconfigured
   std::unique_ptr<icu::NumberFormat> number;    // decimals and grouping set per call
   std::unique_ptr<icu::NumberFormat> parse;     // never reconfigured
   std::string decimalMark = ".";                // UTF-8, plain spaces
   icu::UnicodeString groupingMark{static_cast<UChar>(',')};
+  uint64_t lastUse = 0;  // the cache's use count when last asked for
+};
+
+// The formats kept, by ICU's full locale name ("pt_BR", "en_US@numbers=arab").
+using CultureMap = std::map<std::string, CultureFormats, std::less<>>;
+
+// A culture text as asked for: its locale and, while they are kept, that locale's formats.
+struct Spelling {
+  icu::Locale locale;
+  CultureFormats* formats = nullptr;  // an entry of the cultures; cleared when it is dropped
 };
 
 struct FormatCache {
   std::mutex mutex;
-  std::map<std::string, CultureFormats, std::less<>> cultures;  // by the name asked for
+  std::map<std::string, Spelling, std::less<>> spellings;  // by the culture text as asked for
+  Spelling overlong;  // the last culture text too long to remember
+  CultureMap cultures;
+  uint64_t uses = 0;
   std::set<std::string> languages;
 };
 
@@ -111,14 +136,29 @@ std::unique_ptr<icu::NumberFormat> MakeFormatter(bool currency, const icu::Local
   return f;
 }
 
-// The formats of the culture, made on its first use. Call with the cache mutex held; the entry
-// lives as long as the program (map nodes do not move).
-CultureFormats& FormatsOf(std::string_view culture) {
-  auto& cultures = Cache().cultures;
-  auto it = cultures.find(culture);
-  if (it != cultures.end()) return it->second;
-  icu::Locale loc = LocaleOf(culture);
-  CultureFormats& made = cultures[std::string(culture)];
+// The culture text's entry, its locale resolved on first sight. Call with the cache mutex held.
+Spelling& SpellingOf(std::string_view culture) {
+  auto& spellings = Cache().spellings;
+  auto it = spellings.find(culture);
+  if (it != spellings.end()) return it->second;
+  if (culture.size() > kMaxSpellingLength) return Cache().overlong = Spelling{LocaleOf(culture)};
+  if (spellings.size() >= kMaxSpellings) spellings.clear();
+  return spellings.emplace(std::string(culture), Spelling{LocaleOf(culture)}).first->second;
+}
+
+// Makes room for one more locale's formats: drops the least recently used when the cache is full,
+// and forgets it in the spellings that point at it.
+void MakeRoom(FormatCache& cache) {
+  if (cache.cultures.size() < kMaxCultures) return;
+  auto older = [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; };
+  auto oldest = std::min_element(cache.cultures.begin(), cache.cultures.end(), older);
+  for (auto& [text, spelling] : cache.spellings)
+    if (spelling.formats == &oldest->second) spelling.formats = nullptr;
+  cache.cultures.erase(oldest);
+}
+
+// The formatters and marks of the locale.
+void MakeFormats(CultureFormats& made, const icu::Locale& loc) {
   made.currency = MakeFormatter(true, loc);
   made.number = MakeFormatter(false, loc);
   made.parse = MakeFormatter(false, loc);
@@ -128,7 +168,24 @@ CultureFormats& FormatsOf(std::string_view culture) {
     made.decimalMark = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     made.groupingMark = symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
   }
-  return made;
+}
+
+// The formats of the culture's locale, made on its first use. Call with the cache mutex held; the
+// entry stays valid until the next call (map nodes do not move, but a later call may drop it).
+CultureFormats& FormatsOf(std::string_view culture) {
+  FormatCache& cache = Cache();
+  Spelling& spelling = SpellingOf(culture);
+  if (!spelling.formats) {
+    auto it = cache.cultures.find(spelling.locale.getName());
+    if (it == cache.cultures.end()) {
+      MakeRoom(cache);
+      it = cache.cultures.try_emplace(spelling.locale.getName()).first;
+      MakeFormats(it->second, spelling.locale);
+    }
+    spelling.formats = &it->second;
+  }
+  spelling.formats->lastUse = ++cache.uses;
+  return *spelling.formats;
 }
 
 // Significant digits and decimal exponent of a finite non-zero |value|: the fewest that read
@@ -189,6 +246,11 @@ std::string NormalizeCultureName(std::string_view culture) {
     start = end + 1;
   }
   return out;
+}
+
+size_t KeptCultureCount() {
+  std::lock_guard lock(Cache().mutex);
+  return Cache().cultures.size();
 }
 
 bool IsKnownCulture(std::string_view culture) {

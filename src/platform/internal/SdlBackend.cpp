@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -47,6 +49,17 @@ Key KeyOf(SDL_Keycode k) {
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
     return static_cast<Key>(static_cast<int>(Key::Alpha1) + (k - SDLK_KP_1));
   return Key::None;
+}
+
+// When the program's own code began (static initialisation, before main): the first frame shown
+// logs the time since, the figure of a cabinet's start.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+void LogFirstFrame() {
+  const std::chrono::duration<double> since = std::chrono::steady_clock::now() - kProgramStart;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", since.count());
+  Debug::Log(std::string("First frame shown ") + seconds + " s after start");
 }
 
 // A texture the game loaded, with its pixel size.
@@ -98,6 +111,7 @@ class SdlBackend final : public Backend {
   long long lateFrames_ = 0;  // frames that missed their slot (a dropped frame)
   WindowEvents windowEvents_;  // focus and minimise into the application's notifications
   bool hasFrame_ = false;
+  bool shownOnce_ = false;  // a frame has been shown since the program started
   bool redraw_ = false;     // the window needs the picture again even if the list is the same
   DrawList lastFrame_;      // the frame on screen, redrawn for screenshots
 };
@@ -289,6 +303,8 @@ void SdlBackend::Present(const DrawList& list) {
   if (hasFrame_ && !redraw_ && SameFrame(list, lastFrame_)) return;
   Draw(list);
   SDL_RenderPresent(renderer_);
+  if (!shownOnce_) LogFirstFrame();
+  shownOnce_ = true;
   lastFrame_ = list;
   hasFrame_ = true;
   redraw_ = false;
