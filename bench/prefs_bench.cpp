@@ -33,6 +33,11 @@ class TempStore {
   fs::path dir_;
 };
 
+// Two hundred keys "key0" … "key199" in the store, about as many as the machine keeps.
+void AddKeys() {
+  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+}
+
 void BM_CommitFrameThreeKeys(benchmark::State& state) {
   TempStore store;
   int i = 0;
@@ -58,7 +63,7 @@ BENCHMARK(BM_CommitFrameNoChanges);
 
 void BM_GetInt(benchmark::State& state) {
   TempStore store;
-  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  AddKeys();
   PlayerPrefs::CommitFrame();
   for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt("key150"));
 }
@@ -67,7 +72,7 @@ BENCHMARK(BM_GetInt);
 // The writes and reads of every spin: by name, and through a resolved key.
 void BM_SetIntByName(benchmark::State& state) {
   TempStore store;
-  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  AddKeys();
   int i = 0;
   for (auto _ : state) PlayerPrefs::SetInt("key150", ++i);
 }
@@ -75,7 +80,7 @@ BENCHMARK(BM_SetIntByName);
 
 void BM_GetIntByHandle(benchmark::State& state) {
   TempStore store;
-  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  AddKeys();
   const PlayerPrefs::PrefKey key{"key150"};
   for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt(key));
 }
@@ -83,7 +88,7 @@ BENCHMARK(BM_GetIntByHandle);
 
 void BM_SetIntByHandle(benchmark::State& state) {
   TempStore store;
-  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("key" + std::to_string(k), k);
+  AddKeys();
   const PlayerPrefs::PrefKey key{"key150"};
   int i = 0;
   for (auto _ : state) PlayerPrefs::SetInt(key, ++i);

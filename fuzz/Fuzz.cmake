@@ -19,6 +19,8 @@ set(MORVANE_FUZZ_TARGETS
   store_game StoreGameFuzz.cpp 0
   server_request ServerRequestFuzz.cpp 1
   admin_forms AdminFormsFuzz.cpp 1)
+list(LENGTH MORVANE_FUZZ_TARGETS _fuzz_fields)
+math(EXPR MORVANE_FUZZ_LAST "${_fuzz_fields} - 1")  # the last field's index
 
 # What every fuzz target links: the program's library (the whole game, with the engine and the
 # machine store), the stand-in server, SQLite for the store files they write.
@@ -29,7 +31,7 @@ endfunction()
 
 if(TARGET test_reliability)
   set(sources ${MORVANE_FUZZ_DIR}/FuzzTarget.cpp ${MORVANE_FUZZ_DIR}/FuzzedServer.cpp ${MORVANE_FUZZ_DIR}/StoreRows.cpp)
-  foreach(i RANGE 1 26 3)
+  foreach(i RANGE 1 ${MORVANE_FUZZ_LAST} 3)
     list(GET MORVANE_FUZZ_TARGETS ${i} file)
     list(APPEND sources ${MORVANE_FUZZ_DIR}/${file})
   endforeach()
@@ -54,7 +56,7 @@ if(MORVANE_FUZZ)
     endif()
   endforeach()
   add_custom_target(fuzz_all)
-  foreach(i RANGE 0 26 3)
+  foreach(i RANGE 0 ${MORVANE_FUZZ_LAST} 3)
     math(EXPR f "${i} + 1")
     math(EXPR s "${i} + 2")
     list(GET MORVANE_FUZZ_TARGETS ${i} name)

@@ -3,6 +3,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -44,9 +46,19 @@ std::string ReadWhole(const fs::path& file) {
   return out.str();
 }
 
+// The request's Host header when it is a plain host name or address with an optional port;
+// anything else (quotes, markup, paths) is never written into a served file.
+std::string SiteHost(const httplib::Request& req) {
+  const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "";
+  const bool plain = !host.empty() && host.size() <= 255 && std::ranges::all_of(host, [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+  });
+  return plain ? host : "127.0.0.1";
+}
+
 // Every kSiteMarker in text replaced by the site's address as the request reached it.
 std::string WithSiteAddress(std::string text, const httplib::Request& req) {
-  const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "127.0.0.1";
+  const std::string host = SiteHost(req);
   const std::string site = "http://" + host + "/";
   for (auto at = text.find(kSiteMarker); at != std::string::npos; at = text.find(kSiteMarker, at + site.size()))
     text.replace(at, kSiteMarker.size(), site);

@@ -36,7 +36,6 @@ struct Player {
   std::string roomId;        // this period's
   int stakes = 0;            // this period's, 0 to 2
   std::int64_t score = 0;    // this period's final score
-  std::int64_t total = 0;    // over the periods played
   std::map<Seconds, std::int64_t> byEnd;  // final score of each period
 };
 
@@ -59,7 +58,7 @@ class LoadRun {
     for (int i = 0; i < o.players; ++i) {
       char id[16];
       std::snprintf(id, sizeof id, "LOAD%04d", i);
-      players_.push_back(Player{id, std::string("ID") + id, "", 0, 0, 0, {}});
+      players_.push_back(Player{id, std::string("ID") + id, "", 0, 0, {}});
     }
   }
 
@@ -258,7 +257,6 @@ class LoadRun {
     for (auto& p : players_) {
       period.pool += p.stakes * 1000;
       if (p.stakes > 0) period.stakers.push_back(p.roomId);
-      p.total += p.score;
       p.byEnd[end] = p.score;
     }
     for (const auto& [id, score] : ExpectedTop())

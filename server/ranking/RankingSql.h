@@ -41,13 +41,13 @@ inline constexpr const char* kRaiseScore =
     "ON CONFLICT(period_end, soc_id) DO UPDATE SET score = excluded.score, reached_at = excluded.reached_at "
     "WHERE excluded.score > ranking_scores.score";
 // Columns of a ranked player: soc_id, first_name, photo, score, reached_at.
+#define MORVANE_SELECT_PERIOD_SCORES \
+  "SELECT s.soc_id, p.first_name, p.photo, s.score, s.reached_at FROM ranking_scores s " \
+  "JOIN ranking_players p USING (soc_id) WHERE s.period_end = ?1 "
 inline constexpr const char* kPeriodTop =
-    "SELECT s.soc_id, p.first_name, p.photo, s.score, s.reached_at FROM ranking_scores s "
-    "JOIN ranking_players p USING (soc_id) WHERE s.period_end = ?1 "
-    "ORDER BY s.score DESC, s.reached_at, s.soc_id LIMIT ?2";
-inline constexpr const char* kPeriodScore =
-    "SELECT s.soc_id, p.first_name, p.photo, s.score, s.reached_at FROM ranking_scores s "
-    "JOIN ranking_players p USING (soc_id) WHERE s.period_end = ?1 AND s.soc_id = ?2";
+    MORVANE_SELECT_PERIOD_SCORES "ORDER BY s.score DESC, s.reached_at, s.soc_id LIMIT ?2";
+inline constexpr const char* kPeriodScore = MORVANE_SELECT_PERIOD_SCORES "AND s.soc_id = ?2";
+#undef MORVANE_SELECT_PERIOD_SCORES
 inline constexpr const char* kPlayerCount = "SELECT COUNT(*) FROM ranking_scores WHERE period_end = ?1";
 inline constexpr const char* kRangeTop =
     "SELECT s.soc_id, p.first_name, p.photo, SUM(s.score) AS total, MAX(s.reached_at) AS reached "
@@ -86,12 +86,12 @@ inline constexpr const char* kInsertSettlement =
 inline constexpr const char* kInsertPodium =
     "INSERT INTO ranking_podium(period_end, place, soc_id, score) VALUES(?1, ?2, ?3, ?4)";
 // Columns of a settlement, in the order of kInsertSettlement.
-inline constexpr const char* kFindSettlement =
-    "SELECT period_end, settled_at, players, pool, candidates, drawn_index, winner, winner_stake, reward "
-    "FROM ranking_settlements WHERE period_end = ?1";
-inline constexpr const char* kSettlements =
-    "SELECT period_end, settled_at, players, pool, candidates, drawn_index, winner, winner_stake, reward "
-    "FROM ranking_settlements ORDER BY period_end DESC LIMIT ?1";
+#define MORVANE_SELECT_SETTLEMENTS \
+  "SELECT period_end, settled_at, players, pool, candidates, drawn_index, winner, winner_stake, reward " \
+  "FROM ranking_settlements "
+inline constexpr const char* kFindSettlement = MORVANE_SELECT_SETTLEMENTS "WHERE period_end = ?1";
+inline constexpr const char* kSettlements = MORVANE_SELECT_SETTLEMENTS "ORDER BY period_end DESC LIMIT ?1";
+#undef MORVANE_SELECT_SETTLEMENTS
 inline constexpr const char* kPodium =
     "SELECT d.soc_id, COALESCE(p.first_name, ''), COALESCE(p.photo, ''), d.score, 0 FROM ranking_podium d "
     "LEFT JOIN ranking_players p USING (soc_id) WHERE d.period_end = ?1 ORDER BY d.place";

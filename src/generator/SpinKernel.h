@@ -192,7 +192,6 @@ class SpinKernel {
   static constexpr int kRouletteShift = 57;  // 3 bits: roulette columns
   static constexpr int kDiceShift = 60;      // 3 bits: dice columns
 
-
   // An ordinary spin: fills and evaluates, drawing the whole grid again while a jackpot flag is
   // set (only a qualifying spin sets one); onAvoided(logLine) hears of every grid thrown away.
   template <class Rng, class Sink, class OnAvoided>
@@ -273,7 +272,7 @@ class SpinKernel {
   // Packed awards: [symbol value][award key] (entries past kFullColumnKey stay empty).
   std::array<std::array<std::uint64_t, kAwardKeys>, kSymbols + 1> packed_{};
   // The pay table's award of each packed entry that gives a record, null for the others.
-  std::array<std::array<const SlotAward*, 64>, kSymbols + 1> records_{};
+  std::array<std::array<const SlotAward*, kAwardKeys>, kSymbols + 1> records_{};
   int rouletteAmount_ = 0;  // ctrbc amount of a roulette column (× bet)
   int diceAmount_ = 0;      // ctrbd amount of a dice column (× bet)
 };

@@ -15,12 +15,12 @@ inline constexpr const char* kSceneSeguranca = "seguranca";
 inline constexpr const char* kSceneJogadas = "jogadas";
 
 // Tags of the screens' objects (the tag of a screen is also the name of its scene).
-inline constexpr const char* kTagLeitura = "leitura";
-inline constexpr const char* kTagEntradas = "entradas";
-inline constexpr const char* kTagSaidas = "saidas";
-inline constexpr const char* kTagParametros = "parametros";
-inline constexpr const char* kTagSeguranca = "seguranca";
-inline constexpr const char* kTagJogadas = "jogadas";
+inline constexpr const char* kTagLeitura = kSceneLeitura;
+inline constexpr const char* kTagEntradas = kSceneEntradas;
+inline constexpr const char* kTagSaidas = kSceneSaidas;
+inline constexpr const char* kTagParametros = kSceneParametros;
+inline constexpr const char* kTagSeguranca = kSceneSeguranca;
+inline constexpr const char* kTagJogadas = kSceneJogadas;
 
 // curScene while the password gate is in front.
 inline constexpr int kSegurancaScene = 11;

@@ -34,8 +34,6 @@ class ScriptLeitura : public engine::Component {
   engine::Text* txtAviso = nullptr;
   // The screen's own store object.
   Database dbase;
-  // The currency culture.
-  std::string ci = "PT-BR";
 
   // Colours of the balance: above zero, and otherwise.
   static constexpr engine::Color kAzul{0, 0, 1, 1};

@@ -36,8 +36,6 @@ class TelaHistorico : public engine::Component {
   // The list's length once shown, and the index of the entry in the first row.
   int maxEnt = 0;
   int entIndex = 0;
-  // The culture of the amounts.
-  std::string ci = "PT-BR";
   // The list shown (newest first).
   std::vector<Movimento> lista;
   // The rows' texts: date, amount and (money-out screen) validation code.

@@ -2,26 +2,28 @@
 #include "platform/Draw.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 DrawCommand& DrawList::Add(DrawCommand::Kind kind, int layer, Color color, const Mat2D& m) {
   if (count_ == commands_.size()) commands_.emplace_back();
   DrawCommand& c = commands_[count_++];
+  // Every field back to its default, but the text and the points keep their storage.
+  std::string text = std::move(c.text);
+  std::vector<Vec2> points = std::move(c.points);
+  c = DrawCommand{};
+  text.clear();
+  points.clear();
+  c.text = std::move(text);
+  c.points = std::move(points);
   c.kind = kind;
   c.sceneRank = sceneRank_;
   c.layer = layer;
   c.transform = m;
-  c.rect = {};
-  c.source = {};
-  c.texture = 0;
   c.color = color;
-  c.text.clear();
-  c.fontSize = 20;
-  c.align = TextAlign::UpperLeft;
-  c.wrap = false;
-  c.points.clear();
-  c.width = 1;
   return c;
 }
 

@@ -34,6 +34,7 @@ struct DrawCommand {
   bool wrap = false;        // text areas wrap at the rectangle's width
   std::vector<Vec2> points; // line strip
   float width = 1;          // line width
+  bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {

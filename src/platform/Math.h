@@ -46,6 +46,7 @@ struct Mat2D {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   bool IsIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+  bool operator==(const Mat2D&) const = default;
 };
 
 }  // namespace engine

@@ -18,10 +18,7 @@ constexpr float kPasso = 24.5f;   // between rows
 void BuildHistorico(engine::Scene& scene, operator_menu::TelaHistorico* (*make)(engine::GameObject*), const char* tag,
                     const char* title, bool validation) {
   const Tela t{scene, tag};
-  engine::GameObject* fundo = Fundo(t, nullptr, "Historico", {400, 300}, {800, 600}, kFundo);
-  operator_menu::TelaHistorico* s = make(fundo);
-  Fundo(t, nullptr, "Faixa", {400, 36}, {800, 72}, kFaixa, false, 5);
-  Rotulo(t, nullptr, "Titulo", {400, 36}, title, 30, kClaro, {760, 50});
+  operator_menu::TelaHistorico* s = make(Moldura(t, "Historico", title));
   const float xData = validation ? 170 : 250, xValor = validation ? 420 : 560;
   Rotulo(t, nullptr, "CabecalhoData", {xData, 86}, "DATA", 15, kApagado, {240, 22});
   Rotulo(t, nullptr, "CabecalhoValor", {xValor, 86}, "VALOR", 15, kApagado, {220, 22});

@@ -41,10 +41,7 @@ void Celulas(const Tela& t, ScriptJogadas* s) {
 
 void BuildJogadas(engine::Scene& scene) {
   const Tela t{scene, operator_menu::kTagJogadas};
-  engine::GameObject* fundo = Fundo(t, nullptr, "Jogadas", {400, 300}, {800, 600}, kFundo);
-  auto* s = fundo->AddComponent<ScriptJogadas>();
-  Fundo(t, nullptr, "Faixa", {400, 36}, {800, 72}, kFaixa, false, 5);
-  Rotulo(t, nullptr, "Titulo", {400, 36}, "ÚLTIMAS JOGADAS", 30, kClaro, {760, 50});
+  auto* s = Moldura(t, "Jogadas", "ÚLTIMAS JOGADAS")->AddComponent<ScriptJogadas>();
   Celulas(t, s);
   Rotulo(t, nullptr, "JogadaRodada", {400, 88}, "", 18, kTinta, {760, 24});
   const char* figuras[] = {"JogadaData", "JogadaAposta", "JogadaLinhas", "JogadaAcumulado", "JogadaBonus", "JogadaDobra",

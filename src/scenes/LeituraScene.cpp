@@ -47,10 +47,7 @@ void Botoes(const Tela& t, ScriptLeitura* s) {
 
 void BuildLeitura(engine::Scene& scene) {
   const Tela t{scene, operator_menu::kTagLeitura};
-  engine::GameObject* fundo = Fundo(t, nullptr, "Leitura", {400, 300}, {800, 600}, kFundo);
-  auto* script = fundo->AddComponent<ScriptLeitura>();
-  Fundo(t, nullptr, "Faixa", {400, 36}, {800, 72}, kFaixa, false, 5);
-  Rotulo(t, nullptr, "Titulo", {400, 36}, "LEITURAS DA MÁQUINA", 30, kClaro, {760, 50});
+  auto* script = Moldura(t, "Leitura", "LEITURAS DA MÁQUINA")->AddComponent<ScriptLeitura>();
   float y = 102;
   for (const Linha& l : kLinhas) {
     Rotulo(t, nullptr, std::string("Rotulo_") + l.nome, {210, y}, l.rotulo, 20, kApagado, {300, 32},

@@ -110,7 +110,7 @@ void BuildPacks(engine::Scene& scene, Menu* menu) {
 }
 
 void BuildPopups(engine::Scene& scene, Menu* menu, DailyCredits* daily) {
-  menu->PopGet = Popup(scene, "PopGet", "+2000 CRÉDITOS!", false);
+  menu->PopGet = Popup(scene, "PopGet", "+" + std::to_string(adMob::kRewardCredits) + " CRÉDITOS!", false);
   menu->PopError = Popup(scene, "PopError", "Nenhum anúncio disponível agora.", true);
   menu->PopCompra = Popup(scene, "PopCompra", "", false, &menu->PopCompraText);
   menu->PopCompraErro = Popup(scene, "PopCompraErro", "A compra não foi concluída.", true);

@@ -41,6 +41,13 @@ engine::Text* Rotulo(const Tela& t, GameObject* parent, const std::string& name,
   return ScreenText(t.scene, parent, name, pos, text, {size, color, box, t.layer + 50, align}, t.tag);
 }
 
+GameObject* Moldura(const Tela& t, const std::string& name, const std::string& title) {
+  GameObject* fundo = Fundo(t, nullptr, name, {400, 300}, {800, 600}, kFundo);
+  Fundo(t, nullptr, "Faixa", {400, 36}, {800, 72}, kFaixa, false, 5);
+  Rotulo(t, nullptr, "Titulo", {400, 36}, title, 30, kClaro, {760, 50});
+  return fundo;
+}
+
 engine::Button* Botao(const Tela& t, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                       const std::string& label, std::function<void()> onClick) {
   GameObject* o = Fundo(t, parent, name, pos, size, kBotao, false, 20);

@@ -59,6 +59,10 @@ engine::GameObject* Objeto(const Tela& t, engine::GameObject* parent, const std:
 // A filled panel (as its own object) that also catches every tap on it when blocksTaps.
 engine::GameObject* Fundo(const Tela& t, engine::GameObject* parent, const std::string& name, engine::Vec2 pos,
                           engine::Vec2 size, engine::Color color, bool blocksTaps = true, int over = 0);
+// A whole screen's frame: its background (object name, catching every tap), the band on top
+// ("Faixa") and the title in it ("Titulo"). Returns the background, which carries the screen's
+// component.
+engine::GameObject* Moldura(const Tela& t, const std::string& name, const std::string& title);
 // A text of this size and colour in a box.
 engine::Text* Rotulo(const Tela& t, engine::GameObject* parent, const std::string& name, engine::Vec2 pos,
                      const std::string& text, float size, engine::Color color, engine::Vec2 box,

@@ -50,10 +50,7 @@ void Pools(const Tela& t) {
 
 void BuildParametros(engine::Scene& scene) {
   const Tela t{scene, operator_menu::kTagParametros};
-  engine::GameObject* fundo = Fundo(t, nullptr, "Parametros", {400, 300}, {800, 600}, kFundo);
-  auto* s = fundo->AddComponent<ScriptParametros>();
-  Fundo(t, nullptr, "Faixa", {400, 36}, {800, 72}, kFaixa, false, 5);
-  Rotulo(t, nullptr, "Titulo", {400, 36}, "PARÂMETROS DA MÁQUINA", 30, kClaro, {760, 50});
+  auto* s = Moldura(t, "Parametros", "PARÂMETROS DA MÁQUINA")->AddComponent<ScriptParametros>();
   Sliders(t);
   Pools(t);
   Rotulo(t, nullptr, "TextAviso", {400, 448}, "", 17, kAlerta, {760, 26});

@@ -189,8 +189,6 @@ bool GameHistory::PoolsOwed(const GameRound& round) {
   return round.stage == RoundStage::Evaluated && (award || feed);
 }
 
-bool GameHistory::Resumable(int kind) { return kind >= 0 && kind <= 3; }
-
 int GameHistory::BonusKind(const std::string& game) {
   if (game == "morango") return 0;
   if (game == "Caldeirao" || game == "caldeirao" || game == "abobora") return 1;
@@ -204,13 +202,11 @@ std::optional<std::array<int, 4>> GameHistory::BonusesToResume(const GameRound& 
   std::array<int, 4> left{};
   for (std::size_t k = 0; k < left.size(); ++k) left[k] = std::max(round.triggers[k], 0);
   for (const BonusPlay& b : round.bonusGames) {
+    // The cauldron's pot round and the pumpkin round it leads to share one record, open until the
+    // cauldron hands back: a closed one was the whole cauldron.
     const int kind = BonusKind(b.game);
-    if (kind < 0) continue;
-    if (b.open && !Resumable(kind)) return std::nullopt;  // cut short where it cannot resume
-    if (!b.open) left[static_cast<std::size_t>(kind)] = 0;
+    if (kind >= 0 && !b.open) left[static_cast<std::size_t>(kind)] = 0;
   }
-  // The cauldron's pot round and the pumpkin round it leads to share one record, open until the
-  // cauldron hands back: a closed one was the whole cauldron.
   for (int n : left)
     if (n > 0) return left;
   return std::nullopt;

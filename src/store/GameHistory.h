@@ -96,14 +96,12 @@ class GameHistory {
   // game's name; -1 for a name that is none.
   static int BonusKind(const std::string& game);
   // The bonus games an evaluated round still owes, per kind (its trigger value, 0: none): those
-  // won and not closed. Nullopt when it owes none, or when the one left open cannot be resumed.
+  // won and not closed (every kind records its state, so one left open resumes). Nullopt when it
+  // owes none.
   static std::optional<std::array<int, 4>> BonusesToResume(const GameRound& round);
   // True when an evaluated round still owes its pool step (the award of its jackpot flags or its
   // contribution): it stays in progress for the game scene to apply what is missing.
   static bool PoolsOwed(const GameRound& round);
-  // True when a bonus kind records its state and can resume (every kind does: the strawberry
-  // pick, the cauldron with its pumpkin round, the roulette and the dice).
-  static bool Resumable(int kind);
 };
 
 }  // namespace store

@@ -67,6 +67,14 @@ TEST_F(PromptsTest, TheSiteNamesItselfInItsRecordsAndKeepsToItsFolder) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
   EXPECT_EQ(picture->body.substr(0, 4), "\x89PNG");
+  // A Host header that is no plain host name is not written into the record.
+  const auto colon = ServerBase().rfind(':');
+  httplib::Client client("127.0.0.1", std::stoi(ServerBase().substr(colon + 1)));
+  const auto forged = client.Get("/play/cross/cross.txt", {{"Host", "x\"><script>alert(1)</script>"}});
+  ASSERT_TRUE(forged);
+  EXPECT_EQ(forged->body.find("<script>"), std::string::npos) << forged->body;
+  EXPECT_NE(forged->body.find("\"urlPath\": \"http://127.0.0.1/play/cross/banner.png\""), std::string::npos)
+      << forged->body;
   for (const char* outside : {"/play/../../freeplay/FreePlayRoutes.cpp", "/play/%2e%2e/%2e%2e/CMakeLists.txt",
                               "/play/cross/", "/play/nada.txt"}) {
     const auto reply = Get(ServerBase(), outside);

@@ -12,9 +12,8 @@
 #include "bonus/dados/ScriptDados.h"
 #include "bonus/morango/ScriptMorango.h"
 #include "bonus/roleta/RoletaScript.h"
-#include "game/GameFixture.h"
 #include "infrastructure/WatchDog.h"
-#include "scenes/SceneRegistry.h"
+#include "recovery/RecoveryFixture.h"
 #include "store/GameHistory.h"
 #include "store/MoneyAudit.h"
 #include "store/MoneyHistory.h"
@@ -35,12 +34,11 @@ T* Screen(const char* objeto) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
-class BonusCutShort : public game_test::GameTest {
+class BonusCutShort : public RecoveryTest {
  protected:
   int bet = 0;
   void SetUp() override {
-    GameTest::SetUp();
-    scenes::RegisterAll();
+    RecoveryTest::SetUp();
     // Each draw gets a seed of its own, so a draw made again after a restart would differ.
     const auto next = [n = std::uint64_t{31}]() mutable { return n++; };
     RoletaScript::seedSource = next;
@@ -51,7 +49,7 @@ class BonusCutShort : public game_test::GameTest {
     RoletaScript::seedSource = nullptr;
     ScriptDados::seedSource = nullptr;
     scriptCaldeira::seedSource = nullptr;
-    GameTest::TearDown();
+    RecoveryTest::TearDown();
   }
   // Plays a round whose only bonus is of this kind (0 … 3), with a line prize for the multipliers.
   void PlayRoundWithOnly(int kind) {
@@ -63,37 +61,10 @@ class BonusCutShort : public game_test::GameTest {
         if ((t[k] > 0) != (k == kind)) return false;
       return (kind == 1 || g.nBonus > 0) && !g.saiuac1 && !g.saiuac2 && !g.saiuac3;
     };
-    bool found = false;
-    for (std::uint64_t seed = 1; seed < 40000 && !found; ++seed) {
-      main->gen->Init(seed);
-      main->gen->Generate(main->apBet, main->lineBet, static_cast<int>(main->credito));
-      if (only(*main->gen)) {
-        main->gen->Init(seed);
-        found = true;
-      }
-    }
-    ASSERT_TRUE(found) << "no round with only bonus kind " << kind;
+    ASSERT_TRUE(SeedWhere(only)) << "no round with only bonus kind " << kind;
     bet = main->TotalBet();
     main->Joga();
   }
-  // The program starts again on the same store.
-  MainScript& Restart() {
-    logsBefore = logs.Texts().size();
-    Variaveis::Reset();
-    WatchDog::RestorePremio();
-    engine::SceneManager::LoadSceneNow("Morvane");
-    Step();
-    main = engine::GameObject::Find("Main Camera")->GetComponent<MainScript>();
-    return *main;
-  }
-  // Log lines containing text since the last restart.
-  int LoggedSinceRestart(const std::string& text) const {
-    const std::vector<std::string> all = logs.Texts();
-    int n = 0;
-    for (std::size_t i = logsBefore; i < all.size(); ++i) n += all[i].find(text) != std::string::npos;
-    return n;
-  }
-  static GameRound Newest() { return GameHistory::Newest(1).at(0); }
   static store::BonusPlay Play() { return Newest().bonusGames.at(0); }
   // Collects what the round left and waits until it is in the credit.
   void Collect() {
@@ -128,7 +99,6 @@ class BonusCutShort : public game_test::GameTest {
     Step();
     EXPECT_EQ(LoggedSinceRestart("JOGO RECUPERADO"), 0) << "nothing more to resume";
   }
-  std::size_t logsBefore = 0;
 };
 
 // ---- The roulette ------------------------------------------------------------------------------

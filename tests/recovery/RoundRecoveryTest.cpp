@@ -7,10 +7,8 @@
 
 #include "bonus/dobra/ScriptDobra.h"
 #include "bonus/morango/ScriptMorango.h"
-#include "game/GameFixture.h"
 #include "game/RoundRecovery.h"
-#include "infrastructure/WatchDog.h"
-#include "scenes/SceneRegistry.h"
+#include "recovery/RecoveryFixture.h"
 #include "store/GameHistory.h"
 #include "store/MoneyAudit.h"
 
@@ -24,39 +22,13 @@ using store::RoundStage;
 
 constexpr int kCredit = 100000;
 
-class RoundRecoveryTest : public game_test::GameTest {
+class RoundRecoveryTest : public RecoveryTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    scenes::RegisterAll();  // the real bonus and double-up scenes
-  }
-  // Seeds the generator with the first seed whose next outcome satisfies want; false without one.
-  bool SeedWhere(const std::function<bool(const GeneratorNew2&)>& want) {
-    for (std::uint64_t seed = 1; seed < 20000; ++seed) {
-      main->gen->Init(seed);
-      main->gen->Generate(main->apBet, main->lineBet, static_cast<int>(main->credito));
-      if (want(*main->gen)) {
-        main->gen->Init(seed);
-        return true;
-      }
-    }
-    return false;
-  }
-  // The program starts again on the same store.
-  MainScript& Restart() {
-    Variaveis::Reset();
-    WatchDog::RestorePremio();
-    engine::SceneManager::LoadSceneNow("Morvane");
-    Step();
-    main = engine::GameObject::Find("Main Camera")->GetComponent<MainScript>();
-    return *main;
-  }
   int Resumes() const {
     int n = 0;
     for (const std::string& t : logs.Texts()) n += t.find("JOGO RECUPERADO") != std::string::npos;
     return n;
   }
-  static GameRound Newest() { return GameHistory::Newest(1).at(0); }
   ScriptMorango* Morango() {
     engine::GameObject* o = engine::GameObject::Find(ScriptMorango::kObjeto);
     return o ? o->GetComponent<ScriptMorango>() : nullptr;

@@ -2,12 +2,7 @@
 // checks of the store file after each kill.
 #include "reliability/KillRun.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +11,7 @@
 #include <sstream>
 
 #include "infrastructure/base/RandomSource.h"
-
-extern char** environ;
+#include "support/ProgramRunner.h"
 
 namespace reliability {
 namespace {
@@ -138,60 +132,16 @@ std::string RandomScript(RandomSource& rng, double seconds) {
 // log at that instant of its virtual clock.
 constexpr const char* kKillPoint = "KillPoint";
 
-struct Run {
-  pid_t pid = -1;
-  int log = -1;  // read end of the program's standard error
-};
-
-Run Start(const KillRunOptions& o, const std::string& script, const std::string& logFile) {
+// Runs the program on the script until its log reports the kill point, then kills it (SIGKILL);
+// a run without one ends by itself.
+testing_support::KilledRun RunToKillPoint(const KillRunOptions& o, const std::string& script,
+                                          const std::string& logFile) {
   const std::string db = o.folder + "/prefs.db", cfg = o.folder + "/settings.json";
-  const std::string seconds = std::to_string(o.runSeconds);
-  std::vector<std::string> args = {o.program, "--headless", "--prefs", db, "--config", cfg,
-                                   "--input-script", script, "--run-for", seconds, "--log-file", logFile};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  Run run;
-  if (posix_spawn(&run.pid, o.program.c_str(), &actions, nullptr, argv.data(), environ) != 0) run.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  run.log = fds[0];
-  return run;
-}
-
-// How a run ended.
-struct Ending {
-  bool killed = false;  // by our SIGKILL
-  int code = 0;         // exit code when it ended by itself (-1: another signal)
-  std::string tail;     // the last of its standard error
-};
-
-// Reads the run's log until it reports the kill point, then kills it (SIGKILL); a run without
-// one, or that ends first, is waited for.
-Ending KillAtMarker(const Run& run) {
-  std::string seen;
-  char buffer[4096];
-  bool sent = false;
-  for (ssize_t n; !sent && (n = read(run.log, buffer, sizeof buffer)) > 0;) {
-    seen.append(buffer, static_cast<std::size_t>(n));
-    if (seen.find(std::string("'") + kKillPoint + "'") != std::string::npos) sent = kill(run.pid, SIGKILL) == 0;
-    if (seen.size() > 65536) seen.erase(0, seen.size() - 8192);
-  }
-  close(run.log);
-  int status = 0;
-  waitpid(run.pid, &status, 0);
-  Ending end;
-  end.killed = sent && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  end.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  end.tail = seen.substr(seen.size() > 3000 ? seen.size() - 3000 : 0);
-  return end;
+  return testing_support::RunUntilLoggedThenKill(
+      o.program,
+      {"--headless", "--prefs", db, "--config", cfg, "--input-script", script, "--run-for",
+       std::to_string(o.runSeconds), "--log-file", logFile},
+      {std::string("'") + kKillPoint + "'"});
 }
 
 std::string ReadFile(const std::string& path) {
@@ -287,17 +237,17 @@ KillRunReport RunKills(const KillRunOptions& o) {
     std::ofstream(script) << RandomScript(rng, o.runSeconds)
                           << "at " << rng.Next(static_cast<int>(o.runSeconds * 100)) / 100.0 << " tap "
                           << (toKill ? kKillPoint : "NoKillPoint") << "\n";
-    const Run child = Start(o, script, log);
-    if (child.pid <= 0) {
+    const auto end = RunToKillPoint(o, script, log);
+    if (!end.killed && end.log.empty()) {
       report.failures.push_back("run " + std::to_string(run) + ": the program could not be started");
       break;
     }
-    const Ending end = KillAtMarker(child);
     if (end.killed) ++report.killed;
     else ++report.finished;
     if (!end.killed && end.code != 0)
       report.failures.push_back("run " + std::to_string(run) + " ended by itself with exit code " +
-                                std::to_string(end.code) + "; its log ends:\n" + end.tail);
+                                std::to_string(end.code) + "; its log ends:\n" +
+                                end.log.substr(end.log.size() > 3000 ? end.log.size() - 3000 : 0));
     checker.AfterRun(run, log);
     CountPlay(log, report);
   }

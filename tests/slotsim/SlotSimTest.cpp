@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The whole machine -----------------------------------------------------------------------
 
-// The credits of every source, and their sum (the prizes).
+// The credits a source paid in a report of the whole machine.
 long long SourceCredits(const Json& machine, const char* source) {
   return machine["sources"][source]["credits"].get<long long>();
 }

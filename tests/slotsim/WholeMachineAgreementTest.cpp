@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
+#include "BatchStats.h"
 #include "StrategyPlayer.h"
 #include "generator/GeneratorNew2.h"
 #include "platform/Prefs.h"
@@ -34,8 +33,7 @@ using Json = nlohmann::json;
 
 constexpr int kCredit = 2000;   // bought at the start and at every refill
 constexpr int kSession = 300;   // rounds before a cash-out
-constexpr int kBatches = 32;    // batch means, as the tool's
-constexpr double kT31 = 2.0395134463964077;
+constexpr int kBatches = slotsim::RatioBatches::kBatches;  // batch means, as the tool's
 
 long long EnvOr(const char* name, long long fallback) {
   const char* env = std::getenv(name);
@@ -43,30 +41,10 @@ long long EnvOr(const char* name, long long fallback) {
 }
 long long Rounds() { return EnvOr("MORVANE_AGREEMENT_ROUNDS", 8000); }
 
-struct Interval {
-  double lo = 0, hi = 0;
-  bool Overlaps(const Interval& o) const { return lo <= o.hi && o.lo <= hi; }
-};
+using slotsim::Interval;
+using slotsim::RatioBatches;
 
-// A ratio of sums over batches and its 95 % interval (ratio estimator, Student's t).
-struct Batches {
-  std::vector<double> num = std::vector<double>(kBatches), den = std::vector<double>(kBatches);
-  double Value() const {
-    double n = 0, d = 0;
-    for (int b = 0; b < kBatches; ++b) n += num[b], d += den[b];
-    return d != 0 ? n / d : 0;
-  }
-  Interval Ci() const {
-    const double r = Value();
-    double squares = 0, d = 0;
-    for (int b = 0; b < kBatches; ++b) {
-      squares += (num[b] - r * den[b]) * (num[b] - r * den[b]);
-      d += den[b];
-    }
-    const double half = kT31 * std::sqrt(squares / (kBatches * (kBatches - 1.0))) / (d / kBatches);
-    return {r - half, r + half};
-  }
-};
+bool Overlap(const Interval& a, const Interval& b) { return a.lo <= b.hi && b.lo <= a.hi; }
 
 // The store's money after a complete frame.
 struct Money {
@@ -126,7 +104,7 @@ class WholeMachineAgreement : public testing_support::EngineTest, public ::testi
   // Plays the rounds; the money of each batch of rounds is read when the batch's last round is idle.
   Finding Soak(long long rounds) {
     StrategyPlayer player(*main_, GetParam().bet, kSession);
-    Batches ret, steered;
+    RatioBatches ret, steered;
     Money before{0, 0, 0, 0, 0};  // the first batch starts from nothing, as the tool's
     int batch = 0;
     const double end = engine::Time::time() + rounds * 120.0;
@@ -139,17 +117,16 @@ class WholeMachineAgreement : public testing_support::EngineTest, public ::testi
       }
       if (!player.Idle() || player.spins() < (batch + 1) * rounds / kBatches) continue;
       const Money now = Money::Read();
-      ret.num[batch] = static_cast<double>(now.premiado - before.premiado);
-      ret.den[batch] = static_cast<double>(now.apostado - before.apostado);
-      steered.num[batch] = now.steered - before.steered;
-      steered.den[batch] = static_cast<double>(now.entrada - before.entrada);
+      ret.Add(batch, static_cast<double>(now.premiado - before.premiado),
+              static_cast<double>(now.apostado - before.apostado));
+      steered.Add(batch, now.steered - before.steered, static_cast<double>(now.entrada - before.entrada));
       before = now;
       ++batch;
     }
     std::printf("soak of %lld spins: money in %d, money out %d, credit %d, accumulator %.0f\n", player.spins(),
                 PlayerPrefs::GetInt("entrada", 0), PlayerPrefs::GetInt("saida", 0), PlayerPrefs::GetInt("credito", 0),
                 PlayerPrefs::GetFloat("IncSlot1", 0));
-    return {ret.Value(), steered.Value(), ret.Ci(), steered.Ci()};
+    return {ret.Value(), steered.Value(), ret.Ci95(), steered.Ci95()};
   }
 
   MainScript* main_ = nullptr;
@@ -189,9 +166,9 @@ TEST_P(WholeMachineAgreement, SimulationAndSoakOfTheRealScenesAgree) {
   std::printf("%s: soak return %s, steered ratio %s; simulation return %s, steered ratio %s\n", c.name,
               Show(soak.ret, soak.retCi).c_str(), Show(soak.steered, soak.steeredCi).c_str(),
               Show(sim.ret, sim.retCi).c_str(), Show(sim.steered, sim.steeredCi).c_str());
-  EXPECT_TRUE(sim.retCi.Overlaps(soak.retCi)) << "return: simulation " << Show(sim.ret, sim.retCi) << ", soak "
+  EXPECT_TRUE(Overlap(sim.retCi, soak.retCi)) << "return: simulation " << Show(sim.ret, sim.retCi) << ", soak "
                                               << Show(soak.ret, soak.retCi);
-  EXPECT_TRUE(sim.steeredCi.Overlaps(soak.steeredCi))
+  EXPECT_TRUE(Overlap(sim.steeredCi, soak.steeredCi))
       << "steered ratio: simulation " << Show(sim.steered, sim.steeredCi) << ", soak "
       << Show(soak.steered, soak.steeredCi);
   // The intervals are narrow enough to tell the machine from its spins alone: at the high target
@@ -199,7 +176,7 @@ TEST_P(WholeMachineAgreement, SimulationAndSoakOfTheRealScenesAgree) {
   EXPECT_LT(soak.retCi.hi - soak.retCi.lo, 0.15) << "the soak's interval is too wide to tell anything";
   if (c.target >= 80) {
     const Finding spinsAlone = Simulate(c, "--bonus-games off");
-    EXPECT_FALSE(spinsAlone.retCi.Overlaps(soak.retCi))
+    EXPECT_FALSE(Overlap(spinsAlone.retCi, soak.retCi))
         << "spins alone " << Show(spinsAlone.ret, spinsAlone.retCi) << " and the soak "
         << Show(soak.ret, soak.retCi) << " should differ";
   }

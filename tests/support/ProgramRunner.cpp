@@ -110,6 +110,7 @@ KilledRun RunUntilLoggedThenKill(const std::string& program, const std::vector<s
   ::waitpid(pid, &status, 0);
   ::close(fds[0]);
   r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
   return r;
 }
 

@@ -28,6 +28,7 @@ struct KilledRun {
   std::string log;           // standard error, as read up to the kill
   bool markersSeen = false;  // the log held every marker, in turn
   bool killed = false;       // SIGKILL ended it (false: it ended by itself, or never started)
+  int code = -1;             // exit code when it ended by itself (-1: by a signal, or never started)
 };
 
 // Runs program with its log (standard error) on a pipe until the log holds each of markers in

@@ -254,9 +254,26 @@ TEST_F(PlacePrize, AClaimAfterARestartIsRefused) {
   again->Award();
   EXPECT_FALSE(again->winPopup->activeSelf());
   again->savedPos = 1;
+  again->savedPeriod = period;
   again->ReceiveAward();
   Step();
   EXPECT_EQ(static_cast<int>(main->credito), credit);
+}
+
+TEST_F(PlacePrize, APopUpLeftOpenIntoTheNextCountDownPaysTheEndedPeriod) {
+  SecondPlaceAtTheEnd(11);
+  ASSERT_TRUE(rc->winPopup->activeSelf());
+  const std::string ended = MorvaneTimer::EndTimeText();
+  ServerAt(780 + 10);  // the next period's count-down
+  ASSERT_TRUE(NetUntil([&] { return MorvaneTimer::EndTimeText() != ended; }, 400)) << logs.Dump();
+  const std::string next = MorvaneTimer::EndTimeText();
+  const int before = engine::PlayerPrefs::GetInt("credito");
+  ASSERT_TRUE(Tap("ReceiveAward"));
+  Step();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("credito"), before + rc->premio2);
+  EXPECT_TRUE(tournament::ClaimLedger::Claimed(tournament::ClaimLedger::kTorneio, ended));
+  EXPECT_FALSE(tournament::ClaimLedger::Claimed(tournament::ClaimLedger::kTorneio, next))
+      << "the next period's prize is still to be won";
 }
 
 TEST_F(PlacePrize, WithFewerThanTenPlayersNobodyIsOffered) {

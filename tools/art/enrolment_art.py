@@ -8,7 +8,6 @@ pictures carry only fixed labels.
 Run alone to write only these pictures: python3 tools/art/enrolment_art.py [--out DIR]
 """
 
-import argparse
 import os
 import sys
 
@@ -18,7 +17,7 @@ sys.path.insert(0, HERE)
 import symbols  # noqa: E402
 from font import label  # noqa: E402
 from game_screen import bat_silhouette, logo, night_sky  # noqa: E402
-from sheets import Writer  # noqa: E402
+from sheets import run_alone  # noqa: E402
 from svg import circle, ellipse, path, poly, rect, rounded_panel, sparkle, translate  # noqa: E402
 from widgets import DARK, GREEN, ORANGE, PURPLE, RED, TEAL, plate, text_button  # noqa: E402
 
@@ -303,13 +302,7 @@ def write(w):
 
 
 def main():
-    repo = os.path.dirname(os.path.dirname(HERE))
-    ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--out", default=os.path.join(repo, "assets"), help="asset root (default: assets/)")
-    args = ap.parse_args()
-    w = Writer(args.out)
-    write(w)
-    print("%d resources written under %s" % (len(w.written), args.out))
+    run_alone(__doc__, write)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@ pictures ("Anuncio/..."). Prices, credit and counts are drawn by the game.
 Run alone to write only these pictures: python3 tools/art/freeplay_art.py [--out DIR]
 """
 
-import argparse
 import os
 import sys
 
@@ -15,7 +14,7 @@ sys.path.insert(0, HERE)
 import symbols  # noqa: E402
 from font import label, width  # noqa: E402
 from game_screen import bat_silhouette, logo, night_sky  # noqa: E402
-from sheets import Writer  # noqa: E402
+from sheets import run_alone  # noqa: E402
 from svg import circle, path, rect, rounded_panel, sparkle, translate  # noqa: E402
 from widgets import DARK, GOLD, GREEN, ORANGE, PURPLE, RED, TEAL, plate, text_button  # noqa: E402
 
@@ -99,13 +98,7 @@ def write(w):
 
 
 def main():
-    repo = os.path.dirname(os.path.dirname(HERE))
-    ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--out", default=os.path.join(repo, "assets"), help="asset root (default: assets/)")
-    args = ap.parse_args()
-    w = Writer(args.out)
-    write(w)
-    print("%d resources written under %s" % (len(w.written), args.out))
+    run_alone(__doc__, write)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ with its rectangle in the image. Sheet cells are laid on a grid with a 2 px gutt
 neighbouring sprites never bleed into each other when scaled.
 """
 
+import argparse
 import json
 import os
 
@@ -52,3 +53,14 @@ class Writer:
             json.dump({"image": image, "sprites": listing}, f, indent=1)
             f.write("\n")
         self.written.append(res_path)
+
+
+def run_alone(doc, write):
+    """Command line of an art script run by itself: write(Writer) into --out (default assets/)."""
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    ap = argparse.ArgumentParser(description=doc)
+    ap.add_argument("--out", default=os.path.join(repo, "assets"), help="asset root (default: assets/)")
+    args = ap.parse_args()
+    w = Writer(args.out)
+    write(w)
+    print("%d resources written under %s" % (len(w.written), args.out))

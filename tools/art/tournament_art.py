@@ -6,7 +6,6 @@ anonymous player's picture. Every changing text (times, nicks, scores, pool) is 
 Run alone to write only these pictures: python3 tools/art/tournament_art.py [--out DIR]
 """
 
-import argparse
 import os
 import sys
 
@@ -14,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from font import label  # noqa: E402
-from sheets import Writer  # noqa: E402
+from sheets import run_alone  # noqa: E402
 from svg import circle, path, rect, rounded_panel, display_window  # noqa: E402
 from widgets import DARK, GOLD, GREEN, ORANGE, PURPLE, RED, TEAL, text_button  # noqa: E402
 
@@ -134,13 +133,7 @@ def write(w):
 
 
 def main():
-    repo = os.path.dirname(os.path.dirname(HERE))
-    ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--out", default=os.path.join(repo, "assets"), help="asset root (default: assets/)")
-    args = ap.parse_args()
-    w = Writer(args.out)
-    write(w)
-    print("%d resources written under %s" % (len(w.written), args.out))
+    run_alone(__doc__, write)
 
 
 if __name__ == "__main__":

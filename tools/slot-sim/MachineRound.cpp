@@ -19,8 +19,6 @@ namespace {
 
 // Credits per money unit of a pool.
 constexpr int kCreditsPerUnit = 100;
-// Release orders of the store ("destrava") by pool: four pumpkins, five devils, five pumpkins.
-constexpr int kOrderPool1 = 2, kOrderPool2 = 3, kOrderPool3 = 4;
 
 }  // namespace
 
@@ -89,7 +87,6 @@ void MachineRound::SplitLineWin(RoundMoney& m) const {
 }
 
 void MachineRound::AwardJackpots(int& premio, RoundMoney& m) {
-  if (!gen_.saiuac1 && !gen_.saiuac2 && !gen_.saiuac3) return;
   if (gen_.saiuac1) {
     gen_.saiuac2 = false;  // the same line does not also pay the four-pumpkin pool
     AwardPool(2, premio, m);

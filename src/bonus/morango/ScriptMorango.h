@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bonus/common/BonusHost.h"
+#include "bonus/morango/MorangoSorteio.h"
 
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -39,18 +40,18 @@ class ScriptMorango : public engine::Component {
   // Name of the selection marker.
   static constexpr const char* kSeletor = "morsel";
   // Number of strawberries, in board order (rows from the top, four per row, left to right).
-  static constexpr int kMorangos = 12;
+  static constexpr int kMorangos = MorangoSorteio::kMorangos;
   static constexpr int kColunas = 4;
   // Frame rate target of the screen.
   static constexpr int kFrameRate = 24;
   // Seconds between a tap and its pick, and before the scene closes after the last payment step.
   static constexpr double kEsperaToque = 0.1;
   static constexpr double kEsperaSaida = 2.5;
-  // Prize indices: above kUltimoPremio is empty; kVazio is the empty strawberry of the board,
-  // kVazioLimite a strawberry made empty by the headroom limit.
-  static constexpr int kUltimoPremio = 5;
-  static constexpr int kVazio = 6;
-  static constexpr int kVazioLimite = 7;
+  // Prize indices (the rules' own): above kUltimoPremio is empty; kVazio is the empty strawberry
+  // of the board, kVazioLimite a strawberry made empty by the headroom limit.
+  static constexpr int kUltimoPremio = MorangoSorteio::kUltimoPremio;
+  static constexpr int kVazio = MorangoSorteio::kVazio;
+  static constexpr int kVazioLimite = MorangoSorteio::kVazioLimite;
   // Animator parameter and the animator states the scene gives each strawberry.
   static constexpr const char* kParametro = "state";
   static constexpr const char* kEstadoFechado = "fechado";

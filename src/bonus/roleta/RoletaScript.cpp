@@ -9,6 +9,7 @@
 #include "bonus/common/LigacaoJogo.h"
 #include "bonus/roleta/RoletaCtrl.h"
 #include "bonus/common/BonusHost.h"
+#include "bonus/common/BonusRecovery.h"
 #include "bonus/common/MultiplicadorRecovery.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -38,7 +39,7 @@ void RoletaScript::Start() {
 bool RoletaScript::Retoma() {
   std::optional<bonus::BonusHost::BonusState> s = main ? main->TakeResumedBonus(bonus::BonusHost::kRoleta) : std::nullopt;
   if (!s) return false;
-  if (!MultiplicadorRecovery::Valida(*s, RoletaSorteio::kMaiorMultiplicador - 1)) {
+  if (!BonusRecovery::Valida(bonus::BonusHost::kRoleta, *s)) {
     engine::Debug::LogError("Roleta: estado gravado invalido; a roleta comeca de novo");
     return false;
   }

@@ -311,6 +311,7 @@ void RankController::Award() {
     SetText(popupPlace, position);
     SetText(popupPrize, std::to_string(prizes[i]));
     savedPos = i;
+    savedPeriod = period;
     sorted = true;
     Tell("ToggleDrawLine", false);
     if (mainScript) mainScript->SendMessage("DesativaAuto");
@@ -325,7 +326,8 @@ void RankController::ReceiveAward() {
   const int prizes[] = {premio1, premio2, premio3};
   if (savedPos >= 0 && savedPos <= 2) {
     const int prize = prizes[savedPos];
-    if (tournament::ClaimLedger::Claim(tournament::ClaimLedger::kTorneio, MorvaneTimer::EndTimeText(), prize)) {
+    // The offered period, not the timer's current one: the pop-up may stay open into the next.
+    if (tournament::ClaimLedger::Claim(tournament::ClaimLedger::kTorneio, savedPeriod, prize)) {
       Debug::Log("rewarded" + std::to_string(prize));
       if (mainScript) mainScript->SendMessage("DefinirCreditos", prize);
     }

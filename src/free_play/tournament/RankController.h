@@ -54,6 +54,7 @@ class RankController : public engine::Component {
   int premio1 = 5000, premio2 = 3000, premio3 = 1000;  // place prizes (credits; scene settings)
   bool isRunning = false, sorted = false, hasPlayers = false, locktrue = true;
   int savedPos = -1;
+  std::string savedPeriod;  // the period whose prize the pop-up offers (its end, as the ledger keys it)
   std::string firstName, lastName;
   std::vector<std::uint8_t> playerPhoto;
 

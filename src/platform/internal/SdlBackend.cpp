@@ -116,27 +116,8 @@ class SdlBackend final : public Backend {
   DrawList lastFrame_;      // the frame on screen, redrawn for screenshots
 };
 
-bool SameTransform(const Mat2D& x, const Mat2D& y) {
-  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
-}
-
-bool SameCommand(const DrawCommand& x, const DrawCommand& y) {
-  return x.kind == y.kind && x.sceneRank == y.sceneRank && x.layer == y.layer &&
-         SameTransform(x.transform, y.transform) && x.rect == y.rect && x.source == y.source &&
-         x.texture == y.texture && x.color == y.color && x.text == y.text &&
-         x.fontSize == y.fontSize && x.align == y.align && x.wrap == y.wrap && x.points == y.points &&
-         x.width == y.width;
-}
-
 // Whether two draw lists give the same picture (the same commands in the same order).
-bool SameFrame(const DrawList& x, const DrawList& y) {
-  const auto& a = x.commands();
-  const auto& b = y.commands();
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!SameCommand(a[i], b[i])) return false;
-  return true;
-}
+bool SameFrame(const DrawList& x, const DrawList& y) { return std::ranges::equal(x.commands(), y.commands()); }
 
 bool SdlBackend::Open(const WindowOptions& options) {
   if (open_) return true;

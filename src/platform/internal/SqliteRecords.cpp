@@ -141,18 +141,6 @@ std::string InsertSql(const std::string& table, const Table& t) {
   return sql + ")";
 }
 
-int InsertRow(sqlite3* db, const PendingRow& row) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, InsertSql(row.table, S().tables[row.table]).c_str(), -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_bind_int64(stmt, 1, row.id);
-    for (size_t i = 0; i < row.values.size(); ++i) Bind(stmt, static_cast<int>(i) + 2, row.values[i]);
-    rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
-  }
-  sqlite3_finalize(stmt);
-  return rc;
-}
-
 std::string UpdateSql(const std::string& table, const Table& t) {
   std::string sql = "UPDATE \"" + table + "\" SET ";
   for (size_t i = 0; i < t.columns.size(); ++i)
@@ -160,13 +148,21 @@ std::string UpdateSql(const std::string& table, const Table& t) {
   return sql + " WHERE id = ?1";
 }
 
-// Runs the statement for one pending change: insert, update (same binding), or trim.
+// The statement of one pending change: insert or update (both bind the id as ?1 and the values
+// from ?2 on), or trim (the id only).
+std::string RowSql(const PendingRow& row) {
+  switch (row.op) {
+    case PendingRow::Op::Insert: return InsertSql(row.table, S().tables[row.table]);
+    case PendingRow::Op::Update: return UpdateSql(row.table, S().tables[row.table]);
+    case PendingRow::Op::Trim: break;
+  }
+  return "DELETE FROM \"" + row.table + "\" WHERE id < ?1";
+}
+
+// Runs the statement for one pending change.
 int WriteRow(sqlite3* db, const PendingRow& row) {
-  if (row.op == PendingRow::Op::Insert) return InsertRow(db, row);
-  const std::string sql = row.op == PendingRow::Op::Update ? UpdateSql(row.table, S().tables[row.table])
-                                                           : "DELETE FROM \"" + row.table + "\" WHERE id < ?1";
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, RowSql(row).c_str(), -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_bind_int64(stmt, 1, row.id);
     for (size_t i = 0; i < row.values.size(); ++i) Bind(stmt, static_cast<int>(i) + 2, row.values[i]);
